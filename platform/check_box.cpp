@@ -1,0 +1,17 @@
+#include "platform/check_box.h"
+
+namespace plat {
+
+CheckBox::CheckBox() {
+  buttonMode = true;
+  setText("");
+  expose("selected", &selected);
+  on(EventType::Tap, "toggle", [this](Event&) { selected = !selected; });
+}
+
+void CheckBox::setLabelStyle(const TextStyle& style) {
+  if (!textField) textField.emplace();
+  textField->style = style;
+}
+
+}  // namespace plat

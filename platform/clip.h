@@ -1,0 +1,192 @@
+#pragma once
+// The display object of the game: every picture, button, text field, page and level scene is
+// a Clip. The rules it keeps are listed in platform/README.md.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clip_class.h"
+#include "platform/events.h"
+#include "platform/geometry.h"
+#include "platform/value.h"
+
+namespace plat {
+
+class Clip;
+using ClipPtr = std::shared_ptr<Clip>;
+
+// A handle that knows when its object is gone: get() is nullptr once the clip was destroyed.
+template <class T = Clip>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(T* p) : ptr_(p ? std::static_pointer_cast<T>(p->shared_from_this()) : nullptr) {}
+  Handle(const std::shared_ptr<T>& p) : ptr_(p) {}
+  T* get() const { return ptr_.lock().get(); }
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return !ptr_.expired(); }
+  void reset() { ptr_.reset(); }
+
+ private:
+  std::weak_ptr<T> ptr_;
+};
+
+struct GlowFilter {
+  std::uint32_t colour = 0xFFFFFF;
+  double alpha = 1, blurX = 6, blurY = 6, strength = 2;
+  int quality = 1;
+};
+
+struct TextField {
+  std::string text;
+  TextStyle style;
+};
+
+class Clip : public std::enable_shared_from_this<Clip> {
+ public:
+  Clip();
+  virtual ~Clip();
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+
+  // Display properties, in the parent's coordinates.
+  double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
+  double alpha = 1;  // kept as set; drawn clamped to 0..1
+  bool visible = true;
+  bool mouseEnabled = true;   // this object's own picture takes pointer events
+  bool mouseChildren = true;  // its children take pointer events
+  bool buttonMode = false;    // hand cursor over it
+  std::vector<GlowFilter> filters;
+  std::optional<Rect> mask;   // local rectangle; children outside it are neither drawn nor hit
+  Rect picture;               // own rectangle in local coordinates, empty for a container
+  bool hitPicture = true;     // false: the picture is never hit (art that lets taps through)
+  std::optional<std::uint32_t> colour;  // placeholder tint
+  std::optional<TextField> textField;   // set for text fields
+
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& className() const { return className_; }
+  const ClipClass* clipClass() const { return class_; }
+  // "pos12" -> 12 when the name starts with stem; -1 otherwise.
+  int numberAfter(std::string_view stem) const;
+
+  // --- The tree ---
+  Clip* parent() const { return parent_; }
+  Clip* addChild(ClipPtr child);
+  void removeChild(Clip* child);
+  void removeFromParent();
+  const std::vector<ClipPtr>& children() const { return children_; }
+  Clip* child(std::string_view name) const;  // direct child, topmost of that name
+  Clip* find(std::string_view path) const;   // "a.b.c" below this clip
+  bool onStage() const { return onStage_; }
+  Clip* root();                              // the top of this clip's tree
+  std::string path() const;                  // dot path from the stage root
+  template <class T>
+  T* as() {
+    return dynamic_cast<T*>(this);
+  }
+
+  // --- Timeline ---
+  int totalStates() const;
+  int currentState() const { return state_; }
+  std::string currentLabel() const;
+  bool isPlaying() const { return playing_; }
+  bool gotoAndStop(int state);
+  bool gotoAndStop(std::string_view label);
+  bool gotoAndPlay(int state);
+  bool gotoAndPlay(std::string_view label);
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+  void nextState();  // one state on and stop; nothing at the last
+  void prevState();  // one state back and stop; nothing at the first
+  // Script run every time the state is entered, after its children exist.
+  void onState(int state, std::function<void()> script);
+  void onState(std::string_view label, std::function<void()> script);
+  // Advances a playing clip by one state (called once per display frame).
+  void advanceFrame();
+
+  // --- Events ---
+  // Attaching the same (event, key) twice adds nothing; key names the handler.
+  void on(EventType type, std::string key, Handler handler);
+  void off(EventType type, std::string_view key);
+  bool hasHandler(EventType type, std::string_view key) const;
+  bool hasHandlers(EventType type) const;
+  void dispatch(EventType type, Event& ev);  // handlers on this object only
+
+  // --- Fields the script runner can read ---
+  void expose(std::string name, std::function<Value()> getter);
+  void expose(std::string name, bool* field);
+  void expose(std::string name, int* field);
+  void expose(std::string name, double* field);
+  void expose(std::string name, std::string* field);
+  void expose(std::string name, std::vector<std::string>* field);
+  std::map<std::string, Value> vars;  // free-form fields of clips without a class of their own
+  // An exposed field, a var, a display property (x, y, alpha, visible, scaleX, scaleY,
+  // rotation, state, label, text) in that order.
+  std::optional<Value> field(std::string_view name) const;
+  std::vector<std::string> exposedNames() const;
+
+  // --- Text ---
+  void setText(std::string text);
+  std::string text() const;
+
+  // --- Geometry ---
+  Matrix localMatrix() const { return Matrix::of(x, y, scaleX, scaleY, rotation); }
+  Matrix globalMatrix() const;
+  Point localToGlobal(Point p) const { return globalMatrix().apply(p); }
+  Point globalToLocal(Point p) const { return globalMatrix().inverted().apply(p); }
+  // Axis-aligned bounds of this object and its visible children in space's coordinates
+  // (global when space is null). Masks clip the children.
+  Rect boundsIn(const Clip* space) const;
+  bool hitTestObject(const Clip& other) const;
+  // Whether the object and all its ancestors are visible.
+  bool shownOnStage() const;
+
+  // Set up from a library class; called by the library when the clip is made.
+  void applyClass(const ClipClass& cls);
+  // Builds the first state's children; the first state's script waits for the stage.
+  void buildInitialState();
+
+ protected:
+  // Called when the clip joins the stage for the first time, before its first script runs.
+  virtual void addedToStage() {}
+
+ private:
+  friend class Runtime;
+  void enterState(int state);
+  void setOnStage(bool on);
+  void startIfNeeded();
+  void runScript(int state);
+  ClipPtr createPlaced(const Placement& p);
+
+  std::string name_;
+  std::string className_ = "Clip";
+  const ClipClass* class_ = nullptr;
+  Clip* parent_ = nullptr;
+  std::vector<ClipPtr> children_;
+  std::vector<int> childPlacement_;  // placement index of each child, -1 for added by code
+  bool onStage_ = false;
+  bool started_ = false;
+  int state_ = 1;
+  bool playing_ = false;
+  std::map<int, std::function<void()>> scripts_;
+  std::vector<std::pair<std::string, std::function<void()>>> pendingLabelScripts_;
+  struct Listener {
+    EventType type;
+    std::string key;
+    Handler handler;
+  };
+  std::vector<Listener> listeners_;
+  std::vector<std::pair<std::string, std::function<Value()>>> exposed_;
+
+ public:
+  // Increases each time the clip leaves the stage: delays bound to it check it.
+  std::uint64_t stageLeaves = 0;
+};
+
+}  // namespace plat

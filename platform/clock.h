@@ -1,0 +1,55 @@
+#pragma once
+// The game clock with one-shot delays and repeating intervals, in whole milliseconds.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+namespace plat {
+
+class Clip;
+using Ms = std::int64_t;
+
+class Clock {
+ public:
+  Ms now() const { return now_; }
+
+  // Ids are never 0. An unbound delay always fires; a delay bound to an owner is dropped
+  // when the owner leaves the display tree before it is due.
+  int delay(Ms ms, std::function<void()> fn) { return add(ms, false, nullptr, std::move(fn)); }
+  int delay(Ms ms, Clip* owner, std::function<void()> fn) { return add(ms, false, owner, std::move(fn)); }
+  int interval(Ms ms, std::function<void()> fn) { return add(ms, true, nullptr, std::move(fn)); }
+  int interval(Ms ms, Clip* owner, std::function<void()> fn) { return add(ms, true, owner, std::move(fn)); }
+  // Clearing 0, an unknown or an already-cleared id does nothing.
+  void clear(int id);
+  bool active(int id) const { return timers_.count(id) != 0; }
+  std::size_t pending() const { return timers_.size(); }
+  std::optional<Ms> nextDue() const;
+
+  // Fires, in order of due time and then of creation, every timer due at or before t; the
+  // clock reads each timer's due time while it runs, and t afterwards.
+  void runDue(Ms t);
+  void setNow(Ms t) { now_ = t; }
+
+ private:
+  struct Timer {
+    Ms due = 0, period = 0;
+    std::uint64_t seq = 0;
+    bool repeat = false, bound = false;
+    std::weak_ptr<Clip> owner;
+    std::uint64_t ownerLeaves = 0;
+    std::shared_ptr<std::function<void()>> fn;
+  };
+  int add(Ms ms, bool repeat, Clip* owner, std::function<void()> fn);
+  bool ownerGone(const Timer& t) const;
+
+  Ms now_ = 0;
+  int nextId_ = 1;
+  std::uint64_t nextSeq_ = 1;
+  std::unordered_map<int, Timer> timers_;
+  std::map<std::pair<Ms, std::uint64_t>, int> queue_;
+};
+
+}  // namespace plat

@@ -1,0 +1,107 @@
+#include "platform/input.h"
+
+#include <algorithm>
+
+namespace plat {
+
+Clip* Input::hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const {
+  if (!c->visible) return nullptr;
+  Matrix m = parentToGlobal * c->localMatrix();
+  Point local = m.inverted().apply(p);
+  if (c->mouseChildren && (!c->mask || c->mask->contains(local))) {
+    const auto& kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      if (Clip* hit = hitIn(it->get(), m, p)) return hit;
+  }
+  if (c->mouseEnabled && c->hitPicture && c->picture.contains(local)) return c;
+  return nullptr;
+}
+
+Clip* Input::hitTest(Point p) const {
+  if (!root_) return nullptr;
+  Matrix above;
+  if (root_->parent()) above = root_->parent()->globalMatrix();
+  return hitIn(root_, above, p);
+}
+
+void Input::bubble(EventType type, Clip* target, Point p) {
+  if (!target) return;
+  // The chain is fixed before any handler runs and kept alive through them.
+  std::vector<ClipPtr> chain;
+  for (Clip* c = target; c; c = c->parent()) chain.push_back(c->shared_from_this());
+  Event ev;
+  ev.target = target;
+  ev.stageX = p.x, ev.stageY = p.y;
+  for (auto& c : chain) c->dispatch(type, ev);
+}
+
+void Input::updateHover(Clip* hit, Point p) {
+  std::vector<ClipPtr> now;
+  for (Clip* c = hit; c; c = c->parent()) now.push_back(c->shared_from_this());
+  std::vector<ClipPtr> before;
+  for (auto& w : hovered_)
+    if (auto c = w.lock()) before.push_back(c);
+  auto contains = [](const std::vector<ClipPtr>& v, const ClipPtr& c) {
+    return std::find(v.begin(), v.end(), c) != v.end();
+  };
+  Event ev;
+  ev.stageX = p.x, ev.stageY = p.y;
+  for (auto& c : before) {  // innermost first
+    if (contains(now, c)) continue;
+    ev.target = c.get();
+    c->dispatch(EventType::HoverOut, ev);
+  }
+  for (auto it = now.rbegin(); it != now.rend(); ++it) {  // outermost first
+    if (contains(before, *it)) continue;
+    ev.target = it->get();
+    (*it)->dispatch(EventType::Hover, ev);
+  }
+  hovered_.clear();
+  for (auto& c : now) hovered_.push_back(c);
+}
+
+void Input::pointerDown(Point p) {
+  pointer_ = p;
+  intercepted_ = interceptTap && interceptTap(p);
+  if (intercepted_) return;
+  Clip* hit = hitTest(p);
+  updateHover(hit, p);
+  hit = hitTest(p);  // a hover handler may have changed what is under the point
+  pressed_ = hit ? hit->weak_from_this() : std::weak_ptr<Clip>();
+  bubble(EventType::TapDown, hit, p);
+}
+
+void Input::pointerMove(Point p) {
+  pointer_ = p;
+  auto listeners = moveListeners_;
+  for (auto& [k, fn] : listeners)
+    if (moveListeners_.count(k)) fn(p);
+  updateHover(hitTest(p), p);
+}
+
+void Input::pointerUp(Point p) {
+  pointer_ = p;
+  if (intercepted_) {
+    intercepted_ = false;
+    return;
+  }
+  Clip* hit = hitTest(p);
+  auto pressed = pressed_.lock();
+  pressed_.reset();
+  ClipPtr keep = hit ? hit->shared_from_this() : nullptr;
+  bubble(EventType::TapUp, hit, p);
+  if (hit && pressed.get() == hit && hit->onStage()) bubble(EventType::Tap, hit, p);
+  auto listeners = upListeners_;
+  for (auto& [k, fn] : listeners)
+    if (upListeners_.count(k)) fn(p);
+}
+
+void Input::pointerLeave() { updateHover(nullptr, pointer_); }
+
+bool Input::handCursor() const {
+  for (auto& w : hovered_)
+    if (auto c = w.lock(); c && c->buttonMode && c->onStage()) return true;
+  return false;
+}
+
+}  // namespace plat

@@ -1,0 +1,53 @@
+#pragma once
+// Pointer input: hit-testing, tap logic, hover tracking and whole-display listeners.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clip.h"
+#include "platform/geometry.h"
+
+namespace plat {
+
+class Input {
+ public:
+  using PointerListener = std::function<void(Point)>;
+
+  void setRoot(Clip* root) { root_ = root; }
+  // The topmost shown, mouse-enabled object whose picture contains the design point.
+  Clip* hitTest(Point p) const;
+
+  // A touch first hovers the touched point, then presses it.
+  void pointerDown(Point p);
+  void pointerMove(Point p);
+  void pointerUp(Point p);
+  // The pointer left the window: everything hovered gets hover-out.
+  void pointerLeave();
+
+  // Pointer move and release anywhere on the display (dragging).
+  void onPointerMove(std::string key, PointerListener fn) { moveListeners_[std::move(key)] = std::move(fn); }
+  void onPointerUp(std::string key, PointerListener fn) { upListeners_[std::move(key)] = std::move(fn); }
+  void offPointerMove(const std::string& key) { moveListeners_.erase(key); }
+  void offPointerUp(const std::string& key) { upListeners_.erase(key); }
+
+  bool handCursor() const;  // something hovered wants the hand cursor
+  Point pointer() const { return pointer_; }
+  // Something outside the display tree (a full-screen advert) takes every tap while it says so.
+  std::function<bool(Point)> interceptTap;
+
+ private:
+  Clip* hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const;
+  void updateHover(Clip* hit, Point p);
+  void bubble(EventType type, Clip* target, Point p);
+
+  Clip* root_ = nullptr;
+  Point pointer_;
+  std::vector<std::weak_ptr<Clip>> hovered_;  // innermost first
+  std::weak_ptr<Clip> pressed_;
+  bool intercepted_ = false;
+  std::map<std::string, PointerListener> moveListeners_, upListeners_;
+};
+
+}  // namespace plat

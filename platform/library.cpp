@@ -1,0 +1,289 @@
+#include "platform/library.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
+
+#include "platform/check_box.h"
+
+namespace plat {
+
+using nlohmann::json;
+
+Library::Library() {
+  ClipClass plain;
+  plain.name = "Clip";
+  addClass(plain);
+  ClipClass text;
+  text.name = "TextField";
+  text.isText = true;
+  text.width = 200, text.height = 40;
+  text.hit = false;
+  addClass(text);
+  registerClass<CheckBox>("CheckBox");
+  ClipClass box;
+  box.name = "CheckBox";
+  box.width = 300, box.height = 50;
+  addClass(box);
+}
+
+void Library::registerClass(std::string name, Factory factory) {
+  factories_[std::move(name)] = std::move(factory);
+}
+
+bool Library::hasFactory(std::string_view name) const { return factories_.count(name) != 0; }
+
+void Library::addClass(ClipClass cls) {
+  std::string name = cls.name;
+  classes_[name] = std::make_unique<ClipClass>(std::move(cls));
+}
+
+const ClipClass* Library::clipClass(std::string_view name) const {
+  auto it = classes_.find(name);
+  return it == classes_.end() ? nullptr : it->second.get();
+}
+
+bool Library::knows(std::string_view name) const {
+  return hasFactory(name) || clipClass(name) != nullptr;
+}
+
+ClipPtr Library::create(std::string_view name) const {
+  ClipPtr c;
+  if (auto f = factories_.find(name); f != factories_.end()) c = f->second();
+  const ClipClass* cls = clipClass(name);
+  if (!c && !cls) return nullptr;
+  if (!c) c = std::make_shared<Clip>();
+  if (cls) {
+    c->applyClass(*cls);
+  } else {
+    // A C++ class with no manifest entry: one state, no children.
+    static std::map<std::string, std::unique_ptr<ClipClass>, std::less<>> bare;
+    auto& b = bare[std::string(name)];
+    if (!b) {
+      b = std::make_unique<ClipClass>();
+      b->name = std::string(name);
+    }
+    c->applyClass(*b);
+  }
+  c->buildInitialState();
+  return c;
+}
+
+// --- Manifest files ---
+
+namespace {
+
+struct Reader {
+  std::string file, clip;
+  [[noreturn]] void fail(const std::string& field, const std::string& what) const {
+    throw ManifestError(file + ": clip '" + clip + "', field '" + field + "': " + what);
+  }
+  double number(const json& j, const char* key, double def) const {
+    if (!j.contains(key)) return def;
+    if (!j[key].is_number()) fail(key, "must be a number");
+    return j[key].get<double>();
+  }
+  int integer(const json& j, const char* key, int def) const {
+    if (!j.contains(key)) return def;
+    if (!j[key].is_number_integer()) fail(key, "must be a whole number");
+    return j[key].get<int>();
+  }
+  bool boolean(const json& j, const char* key, bool def) const {
+    if (!j.contains(key)) return def;
+    if (!j[key].is_boolean()) fail(key, "must be true or false");
+    return j[key].get<bool>();
+  }
+  std::string text(const json& j, const char* key, const std::string& def) const {
+    if (!j.contains(key)) return def;
+    if (!j[key].is_string()) fail(key, "must be a text");
+    return j[key].get<std::string>();
+  }
+  std::uint32_t colour(const json& j, const char* key) const {
+    std::string s = text(j, key, "");
+    if (s.size() != 7 || s[0] != '#') fail(key, "must be a colour like \"#RRGGBB\"");
+    try {
+      return static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+    } catch (...) {
+      fail(key, "must be a colour like \"#RRGGBB\"");
+    }
+  }
+  TextStyle style(const json& j, TextStyle s) const {
+    s.size = number(j, "size", s.size);
+    if (j.contains("colour")) s.colour = colour(j, "colour");
+    s.align = text(j, "align", s.align);
+    if (s.align != "left" && s.align != "center" && s.align != "right")
+      fail("align", "must be left, center or right");
+    s.bold = boolean(j, "bold", s.bold);
+    return s;
+  }
+  Rect rect(const json& j, const char* key) const {
+    const json& r = j[key];
+    if (!r.is_array() || r.size() != 4 ||
+        !std::all_of(r.begin(), r.end(), [](const json& v) { return v.is_number(); }))
+      fail(key, "must be [x, y, width, height]");
+    return {r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
+  }
+};
+
+const std::set<std::string> kClassKeys = {"states", "labels", "plays", "loops", "size",
+                                          "origin", "hit",    "colour", "mask", "text",
+                                          "style",  "children", "comment"};
+const std::set<std::string> kChildKeys = {"name",  "class",   "x",     "y",     "scaleX", "scaleY",
+                                          "rotation", "alpha", "visible", "from", "to",
+                                          "on",    "width",   "height", "text", "style", "state",
+                                          "comment"};
+
+ClipClass readClass(Reader& rd, const std::string& name, const json& j) {
+  rd.clip = name;
+  if (!j.is_object()) rd.fail("", "must be an object");
+  for (auto& [k, v] : j.items())
+    if (!kClassKeys.count(k)) rd.fail(k, "is not a clip field");
+  ClipClass c;
+  c.name = name;
+  c.file = rd.file;
+  c.states = rd.integer(j, "states", 1);
+  if (c.states < 1) rd.fail("states", "must be at least 1");
+  if (j.contains("labels")) {
+    if (!j["labels"].is_object()) rd.fail("labels", "must map label to state number");
+    for (auto& [label, s] : j["labels"].items()) {
+      if (!s.is_number_integer() || s.get<int>() < 1 || s.get<int>() > c.states)
+        rd.fail("labels." + label, "must be a state number from 1 to " + std::to_string(c.states));
+      c.labels[label] = s.get<int>();
+    }
+  }
+  c.plays = rd.boolean(j, "plays", false);
+  c.loops = rd.boolean(j, "loops", true);
+  if (j.contains("size")) {
+    const json& s = j["size"];
+    if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number())
+      rd.fail("size", "must be [width, height]");
+    c.width = s[0].get<double>(), c.height = s[1].get<double>();
+  }
+  if (j.contains("origin")) {
+    const json& s = j["origin"];
+    if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number())
+      rd.fail("origin", "must be [x, y]");
+    c.originX = s[0].get<double>(), c.originY = s[1].get<double>();
+  }
+  c.hit = rd.boolean(j, "hit", true);
+  if (j.contains("colour")) c.colour = rd.colour(j, "colour");
+  if (j.contains("mask")) c.mask = rd.rect(j, "mask");
+  if (j.contains("text")) {
+    c.isText = true;
+    c.text = rd.text(j, "text", "");
+  }
+  if (j.contains("style")) {
+    c.isText = true;
+    if (!j["style"].is_object()) rd.fail("style", "must be an object");
+    c.style = rd.style(j["style"], c.style);
+  }
+  if (j.contains("children")) {
+    if (!j["children"].is_array()) rd.fail("children", "must be a list");
+    int index = 0;
+    for (const json& cj : j["children"]) {
+      std::string where = "children[" + std::to_string(index++) + "]";
+      if (!cj.is_object()) rd.fail(where, "must be an object");
+      for (auto& [k, v] : cj.items())
+        if (!kChildKeys.count(k)) rd.fail(where + "." + k, "is not a placement field");
+      Placement p;
+      p.name = rd.text(cj, "name", "");
+      if (p.name.empty()) rd.fail(where + ".name", "is missing");
+      where += " '" + p.name + "'";
+      p.className = rd.text(cj, "class", "");
+      if (p.className.empty()) rd.fail(where + ".class", "is missing");
+      p.x = rd.number(cj, "x", 0), p.y = rd.number(cj, "y", 0);
+      p.scaleX = rd.number(cj, "scaleX", 1), p.scaleY = rd.number(cj, "scaleY", 1);
+      p.rotation = rd.number(cj, "rotation", 0), p.alpha = rd.number(cj, "alpha", 1);
+      p.visible = rd.boolean(cj, "visible", true);
+      p.from = 1, p.to = c.states;
+      if (cj.contains("on")) {
+        // "on": a state number, a label, or [from, to] with numbers or labels.
+        auto stateOf = [&](const json& v) -> int {
+          if (v.is_number_integer()) return v.get<int>();
+          if (v.is_string()) {
+            auto s = c.stateOf(v.get<std::string>());
+            if (!s) rd.fail(where + ".on", "unknown label '" + v.get<std::string>() + "'");
+            return *s;
+          }
+          rd.fail(where + ".on", "must be a state number, a label or [from, to]");
+        };
+        const json& on = cj["on"];
+        if (on.is_array()) {
+          if (on.size() != 2) rd.fail(where + ".on", "must be [from, to]");
+          p.from = stateOf(on[0]), p.to = stateOf(on[1]);
+        } else {
+          p.from = p.to = stateOf(on);
+        }
+      }
+      p.from = rd.integer(cj, "from", p.from), p.to = rd.integer(cj, "to", p.to);
+      if (p.from < 1 || p.to > c.states || p.from > p.to)
+        rd.fail(where + ".on", "span " + std::to_string(p.from) + ".." + std::to_string(p.to) +
+                                   " is outside states 1.." + std::to_string(c.states));
+      if (cj.contains("width")) p.width = rd.number(cj, "width", 0);
+      if (cj.contains("height")) p.height = rd.number(cj, "height", 0);
+      if (cj.contains("text")) p.text = rd.text(cj, "text", "");
+      if (cj.contains("style")) {
+        if (!cj["style"].is_object()) rd.fail(where + ".style", "must be an object");
+        p.style = rd.style(cj["style"], TextStyle{});
+      }
+      if (cj.contains("state")) p.state = rd.integer(cj, "state", 1);
+      c.children.push_back(std::move(p));
+    }
+  }
+  return c;
+}
+
+}  // namespace
+
+void Library::loadManifest(const std::filesystem::path& file) {
+  Reader rd{file.string(), ""};
+  std::ifstream in(file);
+  if (!in) throw ManifestError(file.string() + ": cannot be read");
+  json doc;
+  try {
+    doc = json::parse(in);
+  } catch (const json::parse_error& e) {
+    throw ManifestError(file.string() + ": not valid JSON: " + e.what());
+  }
+  if (!doc.is_object() || !doc.contains("classes") || !doc["classes"].is_object())
+    throw ManifestError(file.string() + ": must be an object with \"classes\"");
+  for (auto& [name, cj] : doc["classes"].items()) {
+    if (auto* old = clipClass(name); old && !old->file.empty())
+      throw ManifestError(file.string() + ": clip '" + name + "' is already defined in " +
+                          old->file);
+    addClass(readClass(rd, name, cj));
+  }
+}
+
+void Library::loadManifests(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(dir / "manifest", ec))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  if (ec) throw ManifestError((dir / "manifest").string() + ": " + ec.message());
+  std::sort(files.begin(), files.end());
+  for (auto& f : files) loadManifest(f);
+  validate();
+}
+
+void Library::validate() const {
+  for (auto& [name, cls] : classes_) {
+    for (auto& p : cls->children) {
+      if (!knows(p.className))
+        throw ManifestError(cls->file + ": clip '" + name + "', child '" + p.name +
+                            "': unknown class '" + p.className + "'");
+      if (p.state) {
+        const ClipClass* pc = clipClass(p.className);
+        int states = pc ? pc->states : 1;
+        if (*p.state < 1 || *p.state > states)
+          throw ManifestError(cls->file + ": clip '" + name + "', child '" + p.name +
+                              "', field 'state': class '" + p.className + "' has " +
+                              std::to_string(states) + " states");
+      }
+    }
+  }
+}
+
+}  // namespace plat

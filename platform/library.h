@@ -1,0 +1,52 @@
+#pragma once
+// The library of clip classes: C++ classes registered by name and the classes of the manifest.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/clip.h"
+#include "platform/clip_class.h"
+
+namespace plat {
+
+// A manifest that cannot be used; the message names the file, the clip and the field.
+struct ManifestError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Library {
+ public:
+  using Factory = std::function<ClipPtr()>;
+
+  Library();
+  void registerClass(std::string name, Factory factory);
+  template <class T>
+  void registerClass(std::string name) {
+    registerClass(std::move(name), [] { return std::make_shared<T>(); });
+  }
+  bool hasFactory(std::string_view name) const;
+
+  // Reads one manifest file and adds its classes. Throws ManifestError.
+  void loadManifest(const std::filesystem::path& file);
+  // Loads every *.json below dir/manifest in name order, then validates. Throws ManifestError.
+  void loadManifests(const std::filesystem::path& dir);
+  void addClass(ClipClass cls);
+  // Checks that every placed class exists. Throws ManifestError.
+  void validate() const;
+
+  const ClipClass* clipClass(std::string_view name) const;
+  bool knows(std::string_view name) const;
+  // A new clip of the class: the registered C++ class (else a plain clip), set up from the
+  // manifest class of the same name when there is one. nullptr for an unknown name.
+  ClipPtr create(std::string_view name) const;
+
+ private:
+  std::map<std::string, Factory, std::less<>> factories_;
+  std::map<std::string, std::unique_ptr<ClipClass>, std::less<>> classes_;
+};
+
+}  // namespace plat

@@ -1,0 +1,102 @@
+#pragma once
+// The runtime of one run of the game: the display tree with its document object at the root,
+// the library, the clock, tweens, input and the device services. All on one thread; each turn
+// runs input (delivered by the caller), display frames, timers, tweens, then the caller renders.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ads.h"
+#include "platform/clip.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/library.h"
+#include "platform/save_record.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/tweens.h"
+
+namespace plat {
+
+class Runtime {
+ public:
+  Runtime(Settings settings, bool headless);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime in use; there is one at a time.
+  static Runtime& current();
+  static bool exists();
+
+  const Settings& settings() const { return settings_; }
+  bool headless() const { return headless_; }
+  Library& library() { return library_; }
+  Clock& clock() { return clock_; }
+  Tweener& tweens() { return tweens_; }
+  Input& input() { return input_; }
+  Lifecycle& lifecycle() { return lifecycle_; }
+  SoundService& sound() { return *sound_; }
+  void setSound(std::unique_ptr<SoundService> s) { sound_ = std::move(s); }
+  Links& links() { return links_; }
+  AdService& ads() { return ads_; }
+
+  // Save records live in this folder.
+  std::filesystem::path saveFolder;
+  SaveRecord& record(const std::string& name);
+
+  // The document object becomes the root of the display tree and joins the stage.
+  void setRoot(ClipPtr root);
+  Clip* root() const { return root_.get(); }
+
+  // Called once every display frame, until removed or until the owner leaves the stage.
+  void onFrame(std::string key, std::function<void()> fn, Clip* owner = nullptr);
+  void offFrame(const std::string& key);
+  int frames() const { return frames_; }
+
+  // Runs every display frame and timer up to time t, each at its own time, in order.
+  void advanceTo(Ms t);
+  void advanceBy(Ms ms) { advanceTo(clock_.now() + ms); }
+  // Runs n display frames (with the timers due between them).
+  void runFrames(int n);
+
+  // A fault in the game's use of the platform (an unknown label, a missing class): reported
+  // with the clip's name, counted, never a crash.
+  void error(const std::string& message);
+  const std::vector<std::string>& errors() const { return errors_; }
+  void trace(const std::string& message);
+  bool tracing = false;
+
+ private:
+  Ms frameTime(long long index) const;
+  void runFrame();
+
+  Settings settings_;
+  bool headless_;
+  Library library_;
+  Clock clock_;
+  Tweener tweens_{clock_};
+  Input input_;
+  Lifecycle lifecycle_;
+  std::unique_ptr<SoundService> sound_;
+  Links links_;
+  AdService ads_;
+  std::map<std::string, std::unique_ptr<SaveRecord>> records_;
+  ClipPtr root_;
+  struct FrameListener {
+    std::function<void()> fn;
+    bool bound = false;
+    std::weak_ptr<Clip> owner;
+    std::uint64_t ownerLeaves = 0;
+  };
+  std::map<std::string, FrameListener> frameListeners_;
+  long long frames_ = 0;  // display frames run so far
+  std::vector<std::string> errors_;
+};
+
+inline Runtime& rt() { return Runtime::current(); }
+
+}  // namespace plat

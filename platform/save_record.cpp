@@ -1,0 +1,311 @@
+#include "platform/save_record.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace plat {
+namespace {
+
+using json = nlohmann::json;
+using Values = std::map<std::string, Value>;
+
+// File layout: {"format":1,"values":{key:{"t":"bool"|"number"|"text","v":...}}}. The kind tag
+// keeps 7 a number and "7" a text across a round trip.
+constexpr int kFormat = 1;
+
+void report(const std::string& what) {
+  std::cerr << "save record: " << what << std::endl;
+}
+
+std::string errnoText(int err) {
+  return std::error_code(err, std::generic_category()).message();
+}
+
+// JSON has no spelling for NaN or infinities; they are stored as texts under the number tag so
+// that such a value can never turn the whole file into a damaged one.
+json encodeNumber(double d) {
+  if (std::isnan(d)) return "nan";
+  if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
+  return d;
+}
+
+std::optional<double> decodeNumber(const json& v) {
+  if (v.is_number()) return v.get<double>();
+  if (!v.is_string()) return std::nullopt;
+  const auto& s = v.get_ref<const std::string&>();
+  if (s == "nan") return std::nan("");
+  if (s == "inf") return HUGE_VAL;
+  if (s == "-inf") return -HUGE_VAL;
+  return std::nullopt;
+}
+
+json encode(const Values& values) {
+  json entries = json::object();
+  for (const auto& [key, value] : values) {
+    if (auto* b = std::get_if<bool>(&value)) {
+      entries[key] = {{"t", "bool"}, {"v", *b}};
+    } else if (auto* d = std::get_if<double>(&value)) {
+      entries[key] = {{"t", "number"}, {"v", encodeNumber(*d)}};
+    } else if (auto* s = std::get_if<std::string>(&value)) {
+      entries[key] = {{"t", "text"}, {"v", *s}};
+    }
+  }
+  return {{"format", kFormat}, {"values", std::move(entries)}};
+}
+
+std::optional<Value> decodeEntry(const json& entry) {
+  if (!entry.is_object()) return std::nullopt;
+  auto t = entry.find("t");
+  auto v = entry.find("v");
+  if (t == entry.end() || v == entry.end() || !t->is_string()) return std::nullopt;
+  const auto& kind = t->get_ref<const std::string&>();
+  if (kind == "bool" && v->is_boolean()) return Value(v->get<bool>());
+  if (kind == "text" && v->is_string()) return Value(v->get<std::string>());
+  if (kind == "number") {
+    if (auto d = decodeNumber(*v)) return Value(*d);
+  }
+  return std::nullopt;
+}
+
+// Fills `out` or returns why the document is not a record.
+std::optional<std::string> decode(const std::string& text, Values& out) {
+  json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) return "not valid JSON";
+  if (!doc.is_object()) return "not a JSON object";
+  auto format = doc.find("format");
+  if (format == doc.end() || !format->is_number_integer() || *format != kFormat) {
+    return "unknown format";
+  }
+  auto values = doc.find("values");
+  if (values == doc.end() || !values->is_object()) return "no table of values";
+  for (const auto& [key, entry] : values->items()) {
+    auto value = decodeEntry(entry);
+    if (!value) return "a value of the wrong shape or type";
+    out[key] = std::move(*value);
+  }
+  return std::nullopt;
+}
+
+enum class ReadResult { kRead, kMissing, kFailed };
+
+ReadResult readWhole(const std::filesystem::path& file, std::string& out, std::string& why) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    // ENOTDIR: some part of the folder is a plain file, so there is no record there either.
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::kMissing;
+    why = errnoText(errno);
+    return ReadResult::kFailed;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    ::close(fd);
+    return ReadResult::kFailed;
+  }
+  char buf[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) {
+      out.append(buf, static_cast<size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      why = errnoText(errno);
+      ::close(fd);
+      return ReadResult::kFailed;
+    }
+  }
+  ::close(fd);
+  return ReadResult::kRead;
+}
+
+// Renames `file` to the first free <file>.damaged-<n>; an earlier damaged copy is never replaced.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
+                                               std::string& why) {
+  constexpr int kMaxCopies = 100000;
+  for (int n = 1; n <= kMaxCopies; ++n) {
+    std::filesystem::path target = file;
+    target += ".damaged-" + std::to_string(n);
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      return target;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) break;
+    // The file system cannot refuse to replace; look first instead.
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0) continue;
+    if (::rename(file.c_str(), target.c_str()) == 0) return target;
+    break;
+  }
+  why = errnoText(errno);
+  return std::nullopt;
+}
+
+bool writeAll(int fd, const std::string& text) {
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Makes the rename itself durable. Some file systems cannot sync a folder (EINVAL); there the
+// rename is as durable as that file system allows.
+bool syncFolder(const std::filesystem::path& folder, std::string& why) {
+  const char* name = folder.empty() ? "." : folder.c_str();
+  int fd = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    why = errnoText(errno);
+    return false;
+  }
+  bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  if (!ok) why = errnoText(errno);
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+SaveRecord::SaveRecord(std::string name, std::filesystem::path folder)
+    : name_(std::move(name)), folder_(std::move(folder)), file_(folder_ / (name_ + ".json")) {}
+
+std::filesystem::path SaveRecord::defaultFolder(const std::string& gameFolderName) {
+  // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+    return std::filesystem::path(xdg) / gameFolderName;
+  }
+  std::filesystem::path home;
+  if (const char* h = std::getenv("HOME"); h && *h) {
+    home = h;
+  } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+    home = pw->pw_dir;
+  }
+  return home / ".local" / "share" / gameFolderName;
+}
+
+void SaveRecord::open() {
+  values_.clear();
+  try {
+    std::string text;
+    std::string why;
+    switch (readWhole(file_, text, why)) {
+      case ReadResult::kMissing:
+        return;
+      case ReadResult::kFailed:
+        why = "cannot be read (" + why + ")";
+        break;
+      case ReadResult::kRead:
+        if (auto damage = decode(text, values_)) {
+          why = "is damaged (" + *damage + ")";
+        } else {
+          return;
+        }
+        break;
+    }
+    values_.clear();
+    std::string moveWhy;
+    if (auto aside = moveAside(file_, moveWhy)) {
+      report(file_.string() + " " + why + "; kept as " + aside->string() + ", starting empty");
+    } else {
+      report(file_.string() + " " + why + " and could not be moved aside (" + moveWhy +
+             "); starting empty");
+    }
+  } catch (const std::exception& e) {
+    values_.clear();
+    report(file_.string() + " could not be opened (" + e.what() + "); starting empty");
+  }
+}
+
+const Value* SaveRecord::get(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+void SaveRecord::set(const std::string& key, Value v) {
+  if (std::holds_alternative<std::monostate>(v)) {
+    values_.erase(key);
+  } else {
+    values_[key] = std::move(v);
+  }
+}
+
+bool SaveRecord::flush() {
+  std::string text;
+  try {
+    // Texts that are not UTF-8 get U+FFFD in place of the bad bytes rather than failing every
+    // later flush.
+    text = encode(values_).dump(1, ' ', false, json::error_handler_t::replace) + "\n";
+  } catch (const std::exception& e) {
+    report("cannot write " + file_.string() + " (" + e.what() + ")");
+    return false;
+  }
+
+  std::error_code ec;
+  if (!folder_.empty()) std::filesystem::create_directories(folder_, ec);
+  if (ec) {
+    report("cannot create folder " + folder_.string() + " (" + ec.message() + ")");
+    return false;
+  }
+
+  // The temporary file sits next to the record so that the rename never crosses file systems.
+  std::string pattern = (folder_ / (name_ + ".json.XXXXXX.tmp")).string();
+  std::vector<char> tmpName(pattern.begin(), pattern.end());
+  tmpName.push_back('\0');
+  int fd = ::mkostemps(tmpName.data(), 4, O_CLOEXEC);
+  if (fd < 0) {
+    report("cannot create a file in " + folder_.string() + " (" + errnoText(errno) + ")");
+    return false;
+  }
+
+  const char* step = nullptr;
+  if (!writeAll(fd, text)) {
+    step = "write";
+  } else if (::fsync(fd) != 0) {
+    step = "sync";
+  }
+  int err = errno;
+  if (::close(fd) != 0 && !step) {
+    step = "close";
+    err = errno;
+  }
+  if (!step && ::rename(tmpName.data(), file_.c_str()) != 0) {
+    step = "replace";
+    err = errno;
+  }
+  if (step) {
+    ::unlink(tmpName.data());
+    report(std::string("cannot ") + step + " " + file_.string() + " (" + errnoText(err) + ")");
+    return false;
+  }
+
+  std::string why;
+  if (!syncFolder(folder_, why)) {
+    report("cannot sync folder " + folder_.string() + " (" + why + ")");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace plat

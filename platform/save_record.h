@@ -1,0 +1,49 @@
+#pragma once
+// The game's local save record: a named key-value store kept in one file, made durable only
+// at an explicit flush. A damaged file never stops the game: it is kept aside for inspection
+// and the record starts empty.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/value.h"
+
+namespace plat {
+
+class SaveRecord {
+ public:
+  // The file is folder / (name + ".json"); the folder is created on the first flush.
+  SaveRecord(std::string name, std::filesystem::path folder);
+
+  // $XDG_DATA_HOME/<game> when that is an absolute path, else $HOME/.local/share/<game>.
+  static std::filesystem::path defaultFolder(const std::string& gameFolderName);
+
+  // Replaces the values in memory by the file's. A missing file gives an empty record; a file
+  // that cannot be read as a record is renamed to <file>.damaged-<n> (a fresh n, so earlier
+  // ones survive), reported once on stderr, and the record starts empty. Never throws.
+  // Call it before the first flush, or the flush replaces the stored values unseen.
+  void open();
+
+  bool has(const std::string& key) const { return values_.contains(key); }
+  // nullptr when absent. The pointer stays valid until that key is set, removed or cleared.
+  const Value* get(const std::string& key) const;
+  // Setting the empty value removes the key: a key is present only while it holds a value.
+  void set(const std::string& key, Value v);
+  void remove(const std::string& key) { values_.erase(key); }
+  void clear() { values_.clear(); }
+
+  // Writes the values in memory atomically: a reader sees either the previous record or the new
+  // one, never a mix, even after a crash or power loss. Returns false and reports on stderr on
+  // failure, leaving the previous file untouched. Never throws.
+  bool flush();
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  std::string name_;
+  std::filesystem::path folder_;
+  std::filesystem::path file_;
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace plat

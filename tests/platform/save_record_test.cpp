@@ -1,0 +1,403 @@
+#include "platform/save_record.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace plat {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+std::string readBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+class SaveRecordTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "save_record_test.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    folder_ = root_ / "saves";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root_, ec);
+  }
+
+  SaveRecord openRecord() {
+    SaveRecord r("Plonvik", folder_);
+    r.open();
+    return r;
+  }
+
+  // What a fresh record reading the same folder holds under `key`; empty when absent.
+  Value storedValue(const std::string& key) {
+    SaveRecord r = openRecord();
+    const Value* v = r.get(key);
+    return v ? *v : Value{};
+  }
+
+  fs::path root_;
+  fs::path folder_;
+};
+
+struct Stored {
+  std::string key;
+  Value value;
+};
+
+TEST_F(SaveRecordTest, EachKindSurvivesFlushAndReopen) {
+  const std::vector<Stored> cases = {
+      {"on", true},
+      {"off", false},
+      {"strloc", 7.0},
+      {"zero", 0.0},
+      {"negative", -3.0},
+      {"fraction", 0.1},
+      {"gameScore1", 5000000.0},
+      {"largestExactInteger", 9007199254740992.0},
+      {"tiny", 1e-300},
+      {"infinite", HUGE_VAL},
+      {"negativeInfinite", -HUGE_VAL},
+      {"loc1", std::string("Suomi")},
+      {"digitsAsText", std::string("7")},
+      {"trueAsText", std::string("true")},
+      {"emptyText", std::string()},
+      {"awkwardText", "quote\" back\\slash\nnew line \t tab \xc3\xa4 \0 nul"s},
+      {"../../escape/key", std::string("keys never become paths")},
+      {"", std::string("empty key")},
+      {"k\xc3\xa4y with space", 1.5},
+  };
+  {
+    SaveRecord r("Plonvik", folder_);
+    r.open();
+    for (const auto& c : cases) r.set(c.key, c.value);
+    r.set("notANumber", std::nan(""));
+    ASSERT_TRUE(r.flush());
+  }
+  SaveRecord reread = openRecord();
+  for (const auto& c : cases) {
+    SCOPED_TRACE("key \"" + c.key + "\"");
+    const Value* got = reread.get(c.key);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->index(), c.value.index()) << "kind changed";
+    EXPECT_EQ(*got, c.value);
+  }
+  const Value* nan = reread.get("notANumber");
+  ASSERT_NE(nan, nullptr);
+  ASSERT_TRUE(isNumber(*nan));
+  EXPECT_TRUE(std::isnan(std::get<double>(*nan)));
+  EXPECT_FALSE(fs::exists(root_ / "escape"));
+}
+
+TEST_F(SaveRecordTest, ChangesRemovalsAndClearReachTheFileOnlyAtFlush) {
+  {
+    SaveRecord r = openRecord();
+    r.set("selectCnt", 7.0);
+    r.set("timeCount3", 42.0);
+    ASSERT_TRUE(r.flush());
+    r.set("gameScore3", 119047.0);  // never flushed
+  }
+  {
+    SaveRecord r = openRecord();
+    EXPECT_FALSE(r.has("gameScore3"));
+    r.set("selectCnt", 8.0);
+    r.remove("timeCount3");
+    r.set("loc2", Value{});  // the empty value is no value
+    EXPECT_FALSE(r.has("loc2"));
+    EXPECT_EQ(r.get("loc2"), nullptr);
+    ASSERT_TRUE(r.flush());
+  }
+  {
+    SaveRecord r = openRecord();
+    ASSERT_TRUE(r.has("selectCnt"));
+    EXPECT_EQ(*r.get("selectCnt"), Value(8.0));
+    EXPECT_FALSE(r.has("timeCount3"));
+    EXPECT_FALSE(r.has("loc2"));
+    r.clear();
+    ASSERT_TRUE(r.flush());
+  }
+  EXPECT_FALSE(openRecord().has("selectCnt"));
+}
+
+TEST_F(SaveRecordTest, OpenDiscardsUnflushedValues) {
+  SaveRecord r = openRecord();
+  r.set("strloc", 3.0);
+  ASSERT_TRUE(r.flush());
+  r.set("strloc", 5.0);
+  r.set("loc1", std::string("Eesti"));
+  r.open();
+  EXPECT_EQ(*r.get("strloc"), Value(3.0));
+  EXPECT_FALSE(r.has("loc1"));
+}
+
+TEST_F(SaveRecordTest, MissingFileGivesEmptyRecordQuietly) {
+  testing::internal::CaptureStderr();
+  SaveRecord r = openRecord();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(r.has("selectCnt"));
+  EXPECT_EQ(r.get("selectCnt"), nullptr);
+  EXPECT_FALSE(fs::exists(folder_)) << "open must not create anything";
+  EXPECT_EQ(r.file(), folder_ / "Plonvik.json");
+}
+
+struct Damage {
+  const char* what;
+  std::string bytes;
+};
+
+TEST_F(SaveRecordTest, DamagedFileIsKeptAsideReportedOnceAndRecordStartsEmpty) {
+  const std::vector<Damage> cases = {
+      {"garbage bytes", "\x00\xff\xfe garbage \x01"s},
+      {"empty file", ""},
+      {"truncated", R"({"format":1,"values":{"selectCnt":{"t":"number","v":8},"loc1":{"t":"te)"},
+      {"trailing garbage", R"({"format":1,"values":{}} x)"},
+      {"array", R"([1,2,3])"},
+      {"bare number", "7"},
+      {"no format", R"({"values":{}})"},
+      {"newer format", R"({"format":2,"values":{}})"},
+      {"values not an object", R"({"format":1,"values":[]})"},
+      {"no values", R"({"format":1})"},
+      {"entry not an object", R"({"format":1,"values":{"selectCnt":8}})"},
+      {"entry without kind", R"({"format":1,"values":{"selectCnt":{"v":8}}})"},
+      {"entry without value", R"({"format":1,"values":{"selectCnt":{"t":"number"}}})"},
+      {"unknown kind", R"({"format":1,"values":{"selectCnt":{"t":"date","v":8}}})"},
+      {"number holding text", R"({"format":1,"values":{"selectCnt":{"t":"number","v":"8"}}})"},
+      {"bool holding number", R"({"format":1,"values":{"on":{"t":"bool","v":1}}})"},
+      {"text holding number", R"({"format":1,"values":{"loc1":{"t":"text","v":7}}})"},
+      {"good value then bad one",
+       R"({"format":1,"values":{"a":{"t":"bool","v":true},"b":{"t":"text","v":null}}})"},
+      {"invalid UTF-8", "{\"format\":1,\"values\":{\"loc1\":{\"t\":\"text\",\"v\":\"\xc3\x28\"}}}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    SaveRecord r("Plonvik", folder_);
+    writeBytes(r.file(), c.bytes);
+
+    testing::internal::CaptureStderr();
+    r.open();
+    std::string message = testing::internal::GetCapturedStderr();
+
+    EXPECT_FALSE(r.has("selectCnt"));
+    EXPECT_FALSE(r.has("a"));
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_NE(message.find(r.file().string()), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(r.file()));
+    fs::path aside = r.file();
+    aside += ".damaged-1";
+    EXPECT_EQ(readBytes(aside), c.bytes);
+
+    testing::internal::CaptureStderr();
+    r.open();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "reported again";
+
+    r.set("selectCnt", 7.0);
+    EXPECT_TRUE(r.flush());
+    EXPECT_EQ(storedValue("selectCnt"), Value(7.0));
+  }
+}
+
+TEST_F(SaveRecordTest, DamagedFileNeverReplacesAnEarlierDamagedCopy) {
+  fs::create_directories(folder_);
+  SaveRecord r("Plonvik", folder_);
+  fs::path first = r.file(), second = r.file();
+  first += ".damaged-1";
+  second += ".damaged-2";
+  writeBytes(first, "first");
+  writeBytes(second, "second");
+  writeBytes(r.file(), "third");
+
+  testing::internal::CaptureStderr();
+  r.open();
+  std::string message = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(readBytes(first), "first");
+  EXPECT_EQ(readBytes(second), "second");
+  fs::path third = r.file();
+  third += ".damaged-3";
+  EXPECT_EQ(readBytes(third), "third");
+  EXPECT_NE(message.find(third.string()), std::string::npos) << message;
+}
+
+TEST_F(SaveRecordTest, FlushCreatesNestedFolderAndLeavesOnlyTheRecord) {
+  folder_ = root_ / "data" / "plonvik";
+  SaveRecord r = openRecord();
+  r.set("selectCnt", 7.0);
+  ASSERT_TRUE(r.flush());
+  r.set("selectCnt", 8.0);
+  ASSERT_TRUE(r.flush());
+  EXPECT_EQ(namesIn(folder_), std::set<std::string>{"Plonvik.json"});
+}
+
+TEST_F(SaveRecordTest, FlushReplacesTheFileRatherThanRewritingIt) {
+  SaveRecord r = openRecord();
+  r.set("loc1", std::string("old"));
+  ASSERT_TRUE(r.flush());
+  std::string oldBytes = readBytes(r.file());
+
+  // A reader holding the old file must keep seeing whole old content, never a half-written one.
+  std::ifstream reader(r.file(), std::ios::binary);
+  r.set("loc1", std::string("new"));
+  ASSERT_TRUE(r.flush());
+  std::string seen{std::istreambuf_iterator<char>(reader), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(seen, oldBytes);
+  EXPECT_EQ(storedValue("loc1"), Value(std::string("new")));
+}
+
+// Makes every write beyond `bytes` fail, for root too (who ignores folder permissions).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int);
+};
+
+TEST_F(SaveRecordTest, FailedWriteKeepsTheOldRecordAndLeavesNoTemporaryFile) {
+  SaveRecord r = openRecord();
+  r.set("selectCnt", 7.0);
+  ASSERT_TRUE(r.flush());
+  std::string oldBytes = readBytes(r.file());
+
+  r.set("selectCnt", 8.0);
+  r.set("loc1", std::string(100000, 'x'));
+  testing::internal::CaptureStderr();
+  bool flushed;
+  {
+    FileSizeLimit limit(4096);
+    flushed = r.flush();
+  }
+  std::string message = testing::internal::GetCapturedStderr();
+
+  EXPECT_FALSE(flushed);
+  EXPECT_NE(message.find("Plonvik.json"), std::string::npos) << message;
+  EXPECT_EQ(readBytes(r.file()), oldBytes);
+  EXPECT_EQ(namesIn(folder_), std::set<std::string>{"Plonvik.json"});
+  EXPECT_EQ(storedValue("selectCnt"), Value(7.0));
+  EXPECT_EQ(*r.get("selectCnt"), Value(8.0)) << "values in memory stand after a failed flush";
+}
+
+TEST_F(SaveRecordTest, FlushFailsWhenTheFolderCannotExist) {
+  writeBytes(root_ / "plain_file", "not a folder");
+  SaveRecord r("Plonvik", root_ / "plain_file" / "saves");
+  testing::internal::CaptureStderr();
+  r.open();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no record there is no damage";
+  r.set("selectCnt", 7.0);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(r.flush());
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(readBytes(root_ / "plain_file"), "not a folder");
+}
+
+TEST_F(SaveRecordTest, FailedReplaceRemovesTheTemporaryFile) {
+  SaveRecord r("Plonvik", folder_);
+  fs::create_directories(r.file() / "occupied");  // a folder where the record belongs
+  r.set("selectCnt", 7.0);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(r.flush());
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(namesIn(folder_), std::set<std::string>{"Plonvik.json"});
+  EXPECT_TRUE(fs::is_directory(r.file() / "occupied"));
+}
+
+TEST_F(SaveRecordTest, FlushIntoReadOnlyFolderFailsAndKeepsTheOldRecord) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  SaveRecord r = openRecord();
+  r.set("selectCnt", 7.0);
+  ASSERT_TRUE(r.flush());
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  r.set("selectCnt", 8.0);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(r.flush());
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(storedValue("selectCnt"), Value(7.0));
+}
+
+class DefaultFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    save("XDG_DATA_HOME", xdg_);
+    save("HOME", home_);
+  }
+  void TearDown() override {
+    restore("XDG_DATA_HOME", xdg_);
+    restore("HOME", home_);
+  }
+  static void save(const char* name, std::optional<std::string>& slot) {
+    if (const char* v = std::getenv(name)) slot = v;
+  }
+  static void restore(const char* name, const std::optional<std::string>& slot) {
+    if (slot) {
+      ::setenv(name, slot->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  std::optional<std::string> xdg_, home_;
+};
+
+TEST_F(DefaultFolderTest, PrefersAbsoluteXdgDataHomeThenHome) {
+  struct Case {
+    const char* xdg;  // nullptr: unset
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/data/xdg", "/data/xdg/plonvik"},
+      {nullptr, "/home/player/.local/share/plonvik"},
+      {"", "/home/player/.local/share/plonvik"},
+      {"relative/xdg", "/home/player/.local/share/plonvik"},
+  };
+  ::setenv("HOME", "/home/player", 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
+    if (c.xdg) {
+      ::setenv("XDG_DATA_HOME", c.xdg, 1);
+    } else {
+      ::unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(SaveRecord::defaultFolder("plonvik"), fs::path(c.expected));
+  }
+}
+
+}  // namespace
+}  // namespace plat

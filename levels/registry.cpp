@@ -1,0 +1,10 @@
+#include "levels/registry.h"
+
+namespace levels {
+
+void registerLevels(plat::Library& library) {
+  (void)library;
+  // Each level adds its line here, e.g. level1::registerClasses(library);
+}
+
+}  // namespace levels

@@ -36,6 +36,17 @@ int Clip::numberAfter(std::string_view stem) const {
 
 Clip* Clip::addChild(ClipPtr child) {
   if (!child) return nullptr;
+  if (child->parent_ == this) {
+    // Brought to the front: it never leaves the stage (its tweens and bound timers go on), and
+    // a placed child still goes when its span is left.
+    auto i = std::find(children_.begin(), children_.end(), child) - children_.begin();
+    int placement = childPlacement_[static_cast<std::size_t>(i)];
+    children_.erase(children_.begin() + i);
+    childPlacement_.erase(childPlacement_.begin() + i);
+    children_.push_back(child);
+    childPlacement_.push_back(placement);
+    return child.get();
+  }
   if (child->parent_) child->removeFromParent();
   child->parent_ = this;
   children_.push_back(child);
@@ -117,41 +128,47 @@ int Clip::totalStates() const { return class_ ? class_->states : 1; }
 
 std::string Clip::currentLabel() const { return class_ ? class_->labelOf(state_) : ""; }
 
+// A failed go-to is reported and changes nothing, not even whether the clip plays.
+std::optional<int> Clip::checkedState(int state) const {
+  if (state >= 1 && state <= totalStates()) return state;
+  if (Runtime::exists())
+    rt().error("clip '" + path() + "' (" + className_ + "): no state " + std::to_string(state));
+  return std::nullopt;
+}
+
+std::optional<int> Clip::checkedState(std::string_view label) const {
+  auto s = class_ ? class_->stateOf(std::string(label)) : std::nullopt;
+  if (!s && Runtime::exists())
+    rt().error("clip '" + path() + "' (" + className_ + "): unknown label '" + std::string(label) +
+               "'");
+  return s;
+}
+
 bool Clip::gotoAndStop(int state) {
+  auto s = checkedState(state);
+  if (!s) return false;
   playing_ = false;
-  if (state < 1 || state > totalStates()) {
-    if (Runtime::exists())
-      rt().error("clip '" + path() + "' (" + className_ + "): no state " + std::to_string(state));
-    return false;
-  }
-  enterState(state);
+  enterState(*s);
   return true;
 }
 
 bool Clip::gotoAndStop(std::string_view label) {
-  auto s = class_ ? class_->stateOf(std::string(label)) : std::nullopt;
-  if (!s) {
-    playing_ = false;
-    if (Runtime::exists())
-      rt().error("clip '" + path() + "' (" + className_ + "): unknown label '" + std::string(label) +
-                 "'");
-    return false;
-  }
-  return gotoAndStop(*s);
+  auto s = checkedState(label);
+  return s && gotoAndStop(*s);
 }
 
 bool Clip::gotoAndPlay(int state) {
-  if (state < 1 || state > totalStates()) return gotoAndStop(state);
+  auto s = checkedState(state);
+  if (!s) return false;
   // Playing before the entry, so that a stop() in the entered state's script wins.
   playing_ = true;
-  enterState(state);
+  enterState(*s);
   return true;
 }
 
 bool Clip::gotoAndPlay(std::string_view label) {
-  auto s = class_ ? class_->stateOf(std::string(label)) : std::nullopt;
-  if (!s) return gotoAndStop(label);
-  return gotoAndPlay(*s);
+  auto s = checkedState(label);
+  return s && gotoAndPlay(*s);
 }
 
 void Clip::nextState() {
@@ -365,12 +382,16 @@ Matrix Clip::globalMatrix() const {
 
 static Rect boundsUnder(const Clip& c, const Matrix& toSpace) {
   Rect r = toSpace.applyBounds(c.picture);
+  std::optional<Rect> window;
+  if (c.mask) window = toSpace.applyBounds(*c.mask);
   Rect kids;
   for (auto& ch : c.children()) {
     if (!ch->visible) continue;
-    kids = kids.united(boundsUnder(*ch, toSpace * ch->localMatrix()));
+    Rect b = boundsUnder(*ch, toSpace * ch->localMatrix());
+    // Each child is clipped on its own: one parked outside the window adds nothing.
+    if (window) b = b.intersected(*window);
+    kids = kids.united(b);
   }
-  if (c.mask) kids = kids.intersected(toSpace.applyBounds(*c.mask));
   return r.united(kids);
 }
 

@@ -158,6 +158,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
  private:
   friend class Runtime;
+  std::optional<int> checkedState(int state) const;
+  std::optional<int> checkedState(std::string_view label) const;
   void enterState(int state);
   void setOnStage(bool on);
   void startIfNeeded();

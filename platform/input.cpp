@@ -7,6 +7,9 @@ namespace plat {
 Clip* Input::hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const {
   if (!c->visible) return nullptr;
   Matrix m = parentToGlobal * c->localMatrix();
+  // Squashed flat (a scale of 0), the object and its children cover no point at all; the
+  // inverse would map every point onto the local origin instead.
+  if (m.a * m.d - m.b * m.c == 0) return nullptr;
   Point local = m.inverted().apply(p);
   if (c->mouseChildren && (!c->mask || c->mask->contains(local))) {
     const auto& kids = c->children();

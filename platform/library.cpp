@@ -1,7 +1,11 @@
 #include "platform/library.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
@@ -75,10 +79,27 @@ ClipPtr Library::create(std::string_view name) const {
 
 namespace {
 
+// A whole number that fits an int; nothing for anything else.
+std::optional<int> wholeNumber(const json& v) {
+  if (v.is_number_unsigned()) {
+    auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(u);
+  }
+  if (v.is_number_integer()) {
+    auto i = v.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+      return std::nullopt;
+    return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
 struct Reader {
   std::string file, clip;
+  std::string at;  // where the fields read sit inside the clip: "", "children[2] 'door'.", ...
   [[noreturn]] void fail(const std::string& field, const std::string& what) const {
-    throw ManifestError(file + ": clip '" + clip + "', field '" + field + "': " + what);
+    throw ManifestError(file + ": clip '" + clip + "', field '" + at + field + "': " + what);
   }
   double number(const json& j, const char* key, double def) const {
     if (!j.contains(key)) return def;
@@ -87,8 +108,9 @@ struct Reader {
   }
   int integer(const json& j, const char* key, int def) const {
     if (!j.contains(key)) return def;
-    if (!j[key].is_number_integer()) fail(key, "must be a whole number");
-    return j[key].get<int>();
+    auto v = wholeNumber(j[key]);
+    if (!v) fail(key, "must be a whole number");
+    return *v;
   }
   bool boolean(const json& j, const char* key, bool def) const {
     if (!j.contains(key)) return def;
@@ -102,14 +124,17 @@ struct Reader {
   }
   std::uint32_t colour(const json& j, const char* key) const {
     std::string s = text(j, key, "");
-    if (s.size() != 7 || s[0] != '#') fail(key, "must be a colour like \"#RRGGBB\"");
-    try {
-      return static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
-    } catch (...) {
+    if (s.size() != 7 || s[0] != '#' ||
+        !std::all_of(s.begin() + 1, s.end(), [](unsigned char ch) { return std::isxdigit(ch); }))
       fail(key, "must be a colour like \"#RRGGBB\"");
-    }
+    return static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
   }
   TextStyle style(const json& j, TextStyle s) const {
+    Reader rd = *this;
+    rd.at += "style.";
+    return rd.styleFields(j, s);
+  }
+  TextStyle styleFields(const json& j, TextStyle s) const {
     s.size = number(j, "size", s.size);
     if (j.contains("colour")) s.colour = colour(j, "colour");
     s.align = text(j, "align", s.align);
@@ -148,9 +173,10 @@ ClipClass readClass(Reader& rd, const std::string& name, const json& j) {
   if (j.contains("labels")) {
     if (!j["labels"].is_object()) rd.fail("labels", "must map label to state number");
     for (auto& [label, s] : j["labels"].items()) {
-      if (!s.is_number_integer() || s.get<int>() < 1 || s.get<int>() > c.states)
+      auto n = wholeNumber(s);
+      if (!n || *n < 1 || *n > c.states)
         rd.fail("labels." + label, "must be a state number from 1 to " + std::to_string(c.states));
-      c.labels[label] = s.get<int>();
+      c.labels[label] = *n;
     }
   }
   c.plays = rd.boolean(j, "plays", false);
@@ -185,14 +211,16 @@ ClipClass readClass(Reader& rd, const std::string& name, const json& j) {
     for (const json& cj : j["children"]) {
       std::string where = "children[" + std::to_string(index++) + "]";
       if (!cj.is_object()) rd.fail(where, "must be an object");
-      for (auto& [k, v] : cj.items())
-        if (!kChildKeys.count(k)) rd.fail(where + "." + k, "is not a placement field");
+      // Field names in messages say which placement they belong to.
+      rd.at = where + ".";
       Placement p;
       p.name = rd.text(cj, "name", "");
-      if (p.name.empty()) rd.fail(where + ".name", "is missing");
-      where += " '" + p.name + "'";
+      if (p.name.empty()) rd.fail("name", "is missing");
+      rd.at = where + " '" + p.name + "'.";
+      for (auto& [k, v] : cj.items())
+        if (!kChildKeys.count(k)) rd.fail(k, "is not a placement field");
       p.className = rd.text(cj, "class", "");
-      if (p.className.empty()) rd.fail(where + ".class", "is missing");
+      if (p.className.empty()) rd.fail("class", "is missing");
       p.x = rd.number(cj, "x", 0), p.y = rd.number(cj, "y", 0);
       p.scaleX = rd.number(cj, "scaleX", 1), p.scaleY = rd.number(cj, "scaleY", 1);
       p.rotation = rd.number(cj, "rotation", 0), p.alpha = rd.number(cj, "alpha", 1);
@@ -201,17 +229,17 @@ ClipClass readClass(Reader& rd, const std::string& name, const json& j) {
       if (cj.contains("on")) {
         // "on": a state number, a label, or [from, to] with numbers or labels.
         auto stateOf = [&](const json& v) -> int {
-          if (v.is_number_integer()) return v.get<int>();
+          if (auto n = wholeNumber(v)) return *n;
           if (v.is_string()) {
             auto s = c.stateOf(v.get<std::string>());
-            if (!s) rd.fail(where + ".on", "unknown label '" + v.get<std::string>() + "'");
+            if (!s) rd.fail("on", "unknown label '" + v.get<std::string>() + "'");
             return *s;
           }
-          rd.fail(where + ".on", "must be a state number, a label or [from, to]");
+          rd.fail("on", "must be a state number, a label or [from, to]");
         };
         const json& on = cj["on"];
         if (on.is_array()) {
-          if (on.size() != 2) rd.fail(where + ".on", "must be [from, to]");
+          if (on.size() != 2) rd.fail("on", "must be [from, to]");
           p.from = stateOf(on[0]), p.to = stateOf(on[1]);
         } else {
           p.from = p.to = stateOf(on);
@@ -219,17 +247,18 @@ ClipClass readClass(Reader& rd, const std::string& name, const json& j) {
       }
       p.from = rd.integer(cj, "from", p.from), p.to = rd.integer(cj, "to", p.to);
       if (p.from < 1 || p.to > c.states || p.from > p.to)
-        rd.fail(where + ".on", "span " + std::to_string(p.from) + ".." + std::to_string(p.to) +
-                                   " is outside states 1.." + std::to_string(c.states));
+        rd.fail("on", "span " + std::to_string(p.from) + ".." + std::to_string(p.to) +
+                          " is outside states 1.." + std::to_string(c.states));
       if (cj.contains("width")) p.width = rd.number(cj, "width", 0);
       if (cj.contains("height")) p.height = rd.number(cj, "height", 0);
       if (cj.contains("text")) p.text = rd.text(cj, "text", "");
       if (cj.contains("style")) {
-        if (!cj["style"].is_object()) rd.fail(where + ".style", "must be an object");
+        if (!cj["style"].is_object()) rd.fail("style", "must be an object");
         p.style = rd.style(cj["style"], TextStyle{});
       }
       if (cj.contains("state")) p.state = rd.integer(cj, "state", 1);
       c.children.push_back(std::move(p));
+      rd.at.clear();
     }
   }
   return c;
@@ -238,7 +267,7 @@ ClipClass readClass(Reader& rd, const std::string& name, const json& j) {
 }  // namespace
 
 void Library::loadManifest(const std::filesystem::path& file) {
-  Reader rd{file.string(), ""};
+  Reader rd{file.string(), "", ""};
   std::ifstream in(file);
   if (!in) throw ManifestError(file.string() + ": cannot be read");
   json doc;
@@ -284,6 +313,30 @@ void Library::validate() const {
       }
     }
   }
+  // A clip that contains itself, directly or through other clips, would be built for ever.
+  std::map<std::string, int, std::less<>> mark;  // 1: on the path being walked, 2: checked
+  std::vector<std::string> walked;
+  std::function<void(const ClipClass&)> visit = [&](const ClipClass& cls) {
+    mark[cls.name] = 1;
+    walked.push_back(cls.name);
+    for (auto& p : cls.children) {
+      const ClipClass* placed = clipClass(p.className);
+      if (!placed) continue;
+      int m = mark[placed->name];
+      if (m == 1) {
+        std::string chain;
+        auto from = std::find(walked.begin(), walked.end(), placed->name);
+        for (auto it = from; it != walked.end(); ++it) chain += *it + " > ";
+        throw ManifestError(cls.file + ": clip '" + cls.name + "', child '" + p.name +
+                            "': the clip would contain itself (" + chain + placed->name + ")");
+      }
+      if (m == 0) visit(*placed);
+    }
+    walked.pop_back();
+    mark[cls.name] = 2;
+  };
+  for (auto& [name, cls] : classes_)
+    if (mark[name] == 0) visit(*cls);
 }
 
 }  // namespace plat

@@ -44,6 +44,7 @@ void Tweener::start(Clip* target, TweenSpec spec) {
 
   auto tw = std::make_shared<Tween>();
   tw->target = target->weak_from_this();
+  tw->targetLeaves = target->stageLeaves;
   for (auto& [p, v] : spec.to) tw->channels.push_back({p, property(*target, p), v});
   tw->start = clock_.now();
   tw->spec = std::move(spec);
@@ -77,16 +78,22 @@ void Tweener::update() {
   for (auto& tw : running) {
     if (std::find(tweens_.begin(), tweens_.end(), tw) == tweens_.end()) continue;
     auto target = tw->target.lock();
-    if (!target || !target->onStage()) {
+    // Gone, or off the stage even for a moment since the tween began.
+    if (!target || !target->onStage() || target->stageLeaves != tw->targetLeaves) {
       std::erase(tweens_, tw);
       continue;
     }
     const auto& s = tw->spec;
-    Ms length = static_cast<Ms>(std::llround(s.seconds * 1000));
-    Ms pause = static_cast<Ms>(std::llround(s.repeatDelay * 1000));
+    Ms length = std::max<Ms>(0, std::llround(s.seconds * 1000));
+    Ms pause = std::max<Ms>(0, std::llround(s.repeatDelay * 1000));
     Ms elapsed = now - tw->start;
-    // Whole runs done since the last update (each run followed by its pause).
+    // Whole runs done since the last update (each run followed by its pause). A run with no
+    // length and no pause is taken once per update, so that an endless one cannot hang.
     while (elapsed >= length && (s.repeat < 0 || tw->run < s.repeat)) {
+      if (length + pause == 0) {
+        ++tw->run;
+        break;
+      }
       if (elapsed < length + pause) break;  // in the pause after a run
       elapsed -= length + pause;
       tw->start += length + pause;

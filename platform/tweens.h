@@ -1,5 +1,6 @@
 #pragma once
 // Tweens of display properties, advanced with the display frames.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,6 +53,7 @@ class Tweener {
     TweenSpec spec;
     Ms start = 0;
     int run = 0;
+    std::uint64_t targetLeaves = 0;  // the target's stage leaves when the tween began
   };
   static double& property(Clip& c, Prop p);
   const Clock& clock_;

@@ -1,0 +1,47 @@
+#include "app/game/game_setup.h"
+
+#include "levels/registry.h"
+#include "shell/mainclass.h"
+#include "shell/register.h"
+
+namespace game {
+
+std::unique_ptr<plat::Runtime> prepareRuntime(const GameOptions& options) {
+  plat::Settings settings;
+  try {
+    settings = plat::Settings::load(options.assets / "settings.json");
+  } catch (const std::runtime_error& e) {
+    throw SetupError(e.what());
+  }
+  auto rt = std::make_unique<plat::Runtime>(std::move(settings), options.headless);
+  rt->saveFolder =
+      options.saveDir.empty() ? plat::SaveRecord::defaultFolder("plonvik") : options.saveDir;
+  // The C++ classes come first so that the manifests' check of placed classes knows them.
+  shell::registerClasses(rt->library());
+  levels::registerLevels(rt->library());
+  try {
+    rt->library().loadManifests(options.assets);
+  } catch (const plat::ManifestError& e) {
+    throw SetupError(e.what());
+  }
+  return rt;
+}
+
+void startDocument(plat::Runtime& rt) {
+  plat::ClipPtr doc = rt.library().create("Mainclass");
+  if (!doc) throw SetupError("the library has no class 'Mainclass'");
+  rt.setRoot(std::move(doc));
+}
+
+std::unique_ptr<plat::Runtime> startGame(const GameOptions& options) {
+  auto rt = prepareRuntime(options);
+  startDocument(*rt);
+  return rt;
+}
+
+plat::Clip* currentLevel() {
+  shell::Mainclass* doc = shell::findMainclass();
+  return doc ? doc->bgClip.get() : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+// A play script for the headless runner, read into commands before anything is played, so a
+// mistyped line is reported before the game has moved. One command a line; `#` at the start of
+// a word begins a comment; blank lines are ignored.
+//
+//   tap|press|release|hover|unhover PATH     tapto PATH N      drag PATH to PATH2
+//   wait MS    frames N    key back    deactivate    activate    ads ready
+//   expect page LABEL          expect state PATH N        expect label PATH LABEL
+//   expect visible PATH yes|no expect alpha PATH X        expect text PATH "TEXT"
+//   expect field NAME VALUE    expect save KEY VALUE      expect url URL
+//   expect ads N               expect exited              dump [PATH]
+//
+// PATH: instance names from the document object joined by dots; a first name `level` is the
+// current level scene. NAME: a field of the level scene (`open1`), `shell.` and a field of the
+// document object (`shell.selectCnt`), or PATH.field (`level.bar.pos3.objectId`, `level.state`).
+// VALUE: true, false, a number, "a quoted text" (\" and \\ inside) or absent. Labels, texts
+// and URLs are one word or a quoted text.
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace game {
+
+enum class CommandKind {
+  Tap,
+  Press,
+  Release,
+  Hover,
+  Unhover,
+  TapTo,
+  Drag,
+  Wait,
+  Frames,
+  KeyBack,
+  Deactivate,
+  Activate,
+  AdsReady,
+  ExpectPage,
+  ExpectState,
+  ExpectLabel,
+  ExpectVisible,
+  ExpectAlpha,
+  ExpectText,
+  ExpectField,
+  ExpectSave,
+  ExpectUrl,
+  ExpectAds,
+  ExpectExited,
+  Dump,
+};
+
+struct Command {
+  CommandKind kind = CommandKind::Dump;
+  int line = 0;
+  std::string source;   // the line as written, for messages
+  std::string path;     // PATH, the field NAME of `expect field`, or the KEY of `expect save`
+  std::string path2;    // the drop target of `drag`
+  std::string text;     // page label, clip label, text or URL
+  long long count = 0;  // MS, N or a state number
+  plat::Value value;    // expected value; the empty value stands for `absent`
+  bool expectation() const {
+    return kind >= CommandKind::ExpectPage && kind <= CommandKind::ExpectExited;
+  }
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string message;
+};
+
+struct Script {
+  std::vector<Command> commands;
+  std::vector<ScriptError> errors;  // every line that cannot be read, in order
+};
+
+Script parseScript(std::istream& in);
+
+}  // namespace game

@@ -2,10 +2,13 @@
 // The document object: the root of the display tree, alive for the whole run. Its main
 // timeline's labelled states are the game's pages. Level scenes reach it as root() or through
 // shell::mainclass(), and use only the members in the "offered to level scenes" block.
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/clip.h"
+#include "platform/services.h"
 
 namespace shell {
 
@@ -48,12 +51,104 @@ class Mainclass : public plat::Clip {
   // hosted bgClip on the game page, so a discarded scene's late delay changes nothing.
   void pageFromLevel(const plat::Clip* scene, std::string_view label);
 
+  // ---- The shell's own state (read by the pages, the label clips and the tests) ----
+  static constexpr int kLevels = 8;
+  static constexpr int kLanguages = 33;
+
+  int selectCnt = 7;  // level buttons 1 to selectCnt are enabled
+  bool selvar = false;
+  bool optionsVar = false;
+  bool gamePauseVar = false;
+  // Indexed by level number; entry 0 is unused.
+  std::array<int, kLevels + 1> timeCount{};
+  std::array<int, kLevels + 1> gameScore{};
+  long long overallScore = 0;
+  long long overallTime = 0;
+  std::string bannerID, fullID;
+
+  // Language state.
+  int strloc = 1;
+  std::optional<std::string> loc1;
+  std::optional<int> loc2;
+  std::array<std::string, kLanguages + 1> byteAarray;   // the tables' bytes, entry 0 unused
+  std::array<std::optional<std::string>, 8> getstring;  // getstring1 .. getstring7
+  std::optional<std::string> commanString1, commanString2;
+
+  // ---- Language tables, picker and labels ----
+  void getLanguage();
+  void locText(plat::Clip* field, const std::string& text, int size, bool a, bool b,
+               const std::string& caseName);
+  void resetfun();
+  void referstring();
+  void startfunloc();
+  void over_fun();
+  void out_fun();
+  void click_fun(plat::Event& ev);
+  void loadcook();
+
+  // ---- Timers, scores and the save record ----
+  void totalScrCalculation();
+  void restoreFromRecord();
+
+  // ---- Game page, options panel, back key and activation ----
+  void startFunc();
+  void optionsFunc();
+  void closeOptionsPanel();
+  void menuFunc();
+  void optionsLevSel();
+  void muteFunc();
+  void walkFun();
+  void handleKeys(plat::Key key);
+  void yesFunclose1();
+  void noFunclose1();
+  void onActivate();
+  void onDeactivate();
+
+  // ---- Links ----
+  void rateFun();
+  void ratefun2();
+  void decorefun();
+  void tryFun();
+  void removeEventFun();
+
+ protected:
+  void addedToStage() override;
+
  private:
-  struct Impl;
-  Impl* impl_ = nullptr;
+  // Entry scripts of the main timeline's states.
+  void registerPageScripts();
+  void enterLoadingPage();
+  void enterTitlePage();
+  void enterLevelSelect();
+  void enterGamePage();
+  void enterLevelComplete();
+  void enterTotals();
+  void enterEndPage();
+
+  // Level select.
+  void placeStripByCount();
+  void enableLevelButtons();
+  void nextfunction();
+  void prevlevelfun();
+  void levelSelected(plat::Event& ev);
+  void moveStrip(double toX);
+
+  // Start-up.
+  void initFun2();
+  void loadLanguageTables();
+  void showRateState();
+  void hideStopPanel();
+  void closePanelForCompletion();
+  void wireRateAndMore();
+  void detachActivation();
+
+  std::array<int, kLevels + 1> tIds_{};
+  void exposeFields();
 };
 
-// The document object of the running game.
+// The document object of the running game. Throws std::logic_error when there is none.
 Mainclass& mainclass();
+// The same, or nullptr when no document object exists (clips built outside a game).
+Mainclass* findMainclass();
 
 }  // namespace shell

@@ -1,10 +1,13 @@
 #include "levels/registry.h"
 
+#include "levels/level1/register.h"
+
 namespace levels {
 
 void registerLevels(plat::Library& library) {
   (void)library;
   // Each level adds its line here, e.g. level1::registerClasses(library);
+  level1::registerClasses(library);
 }
 
 }  // namespace levels

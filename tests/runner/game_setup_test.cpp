@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace game {
 namespace {
 
@@ -13,7 +15,11 @@ namespace fs = std::filesystem;
 class GameSetupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / "plonvik_setup_test";
+    // ctest runs the cases in parallel: each gets its own folder.
+    dir = fs::temp_directory_path() /
+          ("plonvik_setup_test_" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "assets" / "manifest");
   }

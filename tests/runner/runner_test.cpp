@@ -1,6 +1,7 @@
 #include "app/game/runner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -27,7 +28,8 @@ class RunnerTest : public ::testing::Test {
     out.str("");
     saves = fs::temp_directory_path() /
             ("plonvik_runner_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+             std::to_string(::getpid()));
     fs::remove_all(saves);
     rt = std::make_unique<plat::Runtime>(plat::Settings{}, true);
     rt->saveFolder = saves;

@@ -1,0 +1,65 @@
+#include "levels/common/template_a/dial_puzzle.h"
+
+#include "levels/common/template_a/scene_a.h"
+#include "platform/runtime.h"
+
+namespace levels::template_a {
+
+DialPuzzle::DialPuzzle(const DialSetup& setup) : setup_(setup) {}
+
+void DialPuzzle::addedToStage() {
+  // Bound to the puzzle: a puzzle whose view has been left never arms.
+  plat::rt().clock().delay(kArmMs, this, [this] { arm(); });
+}
+
+void DialPuzzle::arm() {
+  SceneA* scene = sceneOf(this);
+  if (!scene) return;
+  if (bool* solved = scene->flag(setup_.solvedFlag); !solved || *solved) return;
+  for (int k = 1; k <= setup_.pieces; ++k) {
+    plat::Clip* p = piece(k);
+    if (!p) continue;
+    p->buttonMode = true;
+    p->on(plat::EventType::TapDown, "clik_fun3",
+          [this](plat::Event& ev) { turn(*ev.currentTarget); });
+  }
+}
+
+void DialPuzzle::disarm() {
+  for (int k = 1; k <= setup_.pieces; ++k)
+    if (plat::Clip* p = piece(k)) {
+      p->buttonMode = false;
+      p->off(plat::EventType::TapDown, "clik_fun3");
+    }
+}
+
+bool DialPuzzle::onTarget() const {
+  for (int k = 1; k <= setup_.pieces; ++k) {
+    plat::Clip* p = piece(k);
+    if (!p || p->currentState() != setup_.targets[static_cast<std::size_t>(k - 1)]) return false;
+  }
+  return true;
+}
+
+void DialPuzzle::turn(plat::Clip& p) {
+  p.gotoAndStop(p.currentState() >= setup_.states ? 1 : p.currentState() + 1);
+  SceneA* scene = sceneOf(this);
+  if (!scene || !onTarget() || !scene->holds(setup_.needs)) return;
+  disarm();
+  scene->askForAdvert();
+  // `out1fun3`, unbound: it still sets the flag and returns the scene when the player has
+  // left the puzzle's view in the meantime.
+  plat::Handle<plat::Clip> sceneHandle(scene);
+  const DialSetup* setup = &setup_;
+  plat::rt().clock().delay(kSuccessMs, [sceneHandle, setup] {
+    auto* s = dynamic_cast<SceneA*>(sceneHandle.get());
+    if (!s || !s->onStage()) return;
+    bool* solved = s->flag(setup->solvedFlag);
+    if (!solved || *solved) return;
+    *solved = true;
+    for (int item : setup->removes) s->removeItem(item);
+    s->goToView(setup->returnView);
+  });
+}
+
+}  // namespace levels::template_a

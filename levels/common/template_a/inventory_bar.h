@@ -1,0 +1,119 @@
+#pragma once
+// The 20-slot inventory bar of the first scene template: the clip `inventory` with slots
+// "pos" 1..20 and one icon "obj" N per item, shown five slots at a time. Pickups take the first
+// empty slot, removals empty their slot and shift the later items down, and the arrows
+// `next_inv` and `prev_inv` turn the page by five, dimmed under their blockers `nhit` and
+// `phit` when they cannot move.
+//
+// The bar finds its clips by name below the scene that hosts it on every call, so it holds no
+// pointer that a view change could leave dangling.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "levels/common/template_a/bar_clips.h"
+#include "levels/common/template_a/flag_bank.h"
+#include "platform/clip.h"
+#include "platform/geometry.h"
+
+namespace levels::template_a {
+
+// An item that stands for a stack of pieces picked one by one ("ball" 1..15 into item 25):
+// the pieces share the item's slot, and the hover shows how many are held.
+struct CountedItem {
+  int item = 0;
+  std::string pieceStem;  // pickup names: "ball" N
+  std::string flagStem;   // piece N picked: "bl" N
+  int pieces = 0;         // pieces 1 .. pieces lie in the level
+  std::string heldField;  // held pieces, "ballcount"
+  std::string everField;  // pieces ever picked, "blcnt"
+  std::string one, many;  // hover words: 1 "Ball", 3 "Balls"
+};
+
+struct BarConfig {
+  int slots = 20;
+  int items = 22;
+  plat::Point parking{0.45, -428.6};
+  std::vector<int> neverRemoved;                 // requests the removal step skips
+  std::vector<std::pair<int, int>> removesWith;  // {a, b}: removing a also removes b
+  std::vector<CountedItem> counted;
+};
+
+class InventoryBar {
+ public:
+  static constexpr int kPerPage = 5;
+  static constexpr int kLastPage = 3;
+  static constexpr double kStartAlpha = 0.58;  // both arrows at the first start
+  static constexpr double kDimmedAlpha = 0.5;  // an arrow that cannot move
+
+  // host: the level scene holding `inventory` and the arrows. flags: its nN and miN families
+  // and the pieces' flags of the counted items.
+  InventoryBar(plat::Clip& host, FlagBank& flags, BarConfig config);
+
+  // ---- First start ----
+  void showStartArrows();  // both blockers shown, both arrows at 0.58
+  void cacheSlots();       // once: home positions, every slot emptied
+  // Hand cursor, hover and tap-down on every icon; onTap gets the item number.
+  void wireIcons(const std::function<void(int item)>& onTap);
+  void wireArrows();
+
+  // ---- Pickups and removal ----
+  // `addfun`: the pickup "object" N goes into the first empty slot. A full bar leaves the
+  // pickup shown and its flag clear, so the item can still be taken later.
+  bool pickUp(plat::Clip* pickup);
+  // `addball`, `addcell`: one piece of a counted item.
+  bool pickUpPiece(plat::Clip* piece, const CountedItem& item);
+  // `moveinventory`: carries out every pending removal request miN.
+  void moveinventory();
+  // `move_inv`: the compaction, with the next arrow's update.
+  void compact();
+  // `checkout`: the page flags from slots 6, 11 and 16.
+  void checkout();
+  void nextPage();      // `movenext_inv`
+  void previousPage();  // `moveprev_inv`
+  void zoomIn(plat::Clip* icon);
+  void zoomOut(plat::Clip* icon);
+
+  // ---- Reading the bar ----
+  plat::Clip* inventory() const;
+  BarSlot* slot(int k) const;
+  ItemIcon* icon(int item) const;
+  int slotOf(int item) const;  // the slot that holds the item, 0 when it holds none
+  bool holds(int item) const { return slotOf(item) != 0; }
+  int firstEmpty() const;  // 0 when all slots are taken
+  int& held(int item);     // held pieces of a counted item
+  const BarConfig& config() const { return config_; }
+
+  // Makes the bar's fields readable on the scene (`scount1`, `inVar2`, `xpos`, ...).
+  void exposeOn(plat::Clip& scene);
+
+  // Fields of the scene that belong to the bar.
+  std::vector<double> xpos, ypos;  // home of slot k at index k
+  int scount1 = 0, scount2 = 0, scount3 = 0;
+  bool inVar1 = false, inVar2 = false, inVar3 = false;
+  int space = 0;
+  bool ini = false;
+  plat::Handle<plat::Clip> mc;  // the icon under the pointer
+
+ private:
+  plat::Clip* named(const char* name) const;
+  int grantFreeSlot();                    // `getfreespace`
+  void bind(int item, int k, bool show);  // `placeobj`
+  void removeOne(int item);
+  void updateNextArrow();
+  void enableNext();
+  void disableNext(double alpha);
+  void enablePrevious();
+  void disablePrevious(double alpha);
+  void layOut(int page);
+  void moveSlot(int k, double x, double y);
+  const CountedItem* countedFor(int item) const;
+
+  plat::Clip& host_;
+  FlagBank& flags_;
+  BarConfig config_;
+  std::vector<int> held_, ever_;  // per counted item
+  int noCount_ = 0;
+};
+
+}  // namespace levels::template_a

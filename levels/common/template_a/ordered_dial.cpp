@@ -1,0 +1,56 @@
+#include "levels/common/template_a/ordered_dial.h"
+
+#include "levels/common/template_a/scene_a.h"
+#include "platform/runtime.h"
+
+namespace levels::template_a {
+
+OrderedDial::OrderedDial(const OrderedDialSetup& setup) : setup_(setup) {
+  expose("count", count_.get());
+}
+
+void OrderedDial::addedToStage() {
+  plat::rt().clock().delay(kArmMs, this, [this] { arm(); });
+}
+
+void OrderedDial::arm() {
+  SceneA* scene = sceneOf(this);
+  if (!scene) return;
+  if (bool* solved = scene->flag(setup_.solvedFlag); !solved || *solved) return;
+  if (plat::Clip* p = child("s1")) {
+    p->buttonMode = true;
+    p->on(plat::EventType::TapDown, "clik_fun3",
+          [this](plat::Event& ev) { turn(*ev.currentTarget); });
+  }
+}
+
+void OrderedDial::turn(plat::Clip& piece) {
+  piece.gotoAndStop(piece.currentState() >= setup_.states ? 1 : piece.currentState() + 1);
+  int& count = *count_;
+  if (count >= static_cast<int>(setup_.sequence.size()) ||
+      piece.currentState() != setup_.sequence[static_cast<std::size_t>(count)])
+    return;
+  ++count;
+  SceneA* scene = sceneOf(this);
+  if (!scene) return;
+  plat::Handle<plat::Clip> sceneHandle(scene), pieceHandle(&piece);
+  std::shared_ptr<int> counted = count_;
+  const OrderedDialSetup* setup = &setup_;
+  auto outdigit = [sceneHandle, pieceHandle, counted, setup] {
+    auto* s = dynamic_cast<SceneA*>(sceneHandle.get());
+    if (!s || !s->onStage() || *counted != static_cast<int>(setup->sequence.size())) return;
+    bool* solved = s->flag(setup->solvedFlag);
+    if (!solved || *solved) return;  // an earlier counted tap's step has solved it already
+    if (plat::Clip* p = pieceHandle.get()) {
+      p->buttonMode = false;
+      p->off(plat::EventType::TapDown, "clik_fun3");
+    }
+    *solved = true;
+    s->goToView(setup->returnView);
+    s->askForAdvert();
+  };
+  plat::rt().clock().delay(kFirstStepMs,
+                           [outdigit] { plat::rt().clock().delay(kSecondStepMs, outdigit); });
+}
+
+}  // namespace levels::template_a

@@ -1,0 +1,23 @@
+#include "levels/common/template_a/register.h"
+
+#include "levels/common/template_a/bar_clips.h"
+#include "levels/common/template_a/level_options.h"
+#include "levels/common/template_a/scripted_clip.h"
+
+namespace levels::template_a {
+
+void registerClasses(plat::Library& library) {
+  library.registerClass<BarSlot>("a_slot");
+  library.registerClass<OptionsPanelClip>("a_option_mc");
+}
+
+void registerIcons(plat::Library& library, const std::string& stem, int count) {
+  for (int n = 1; n <= count; ++n) library.registerClass<ItemIcon>(stem + std::to_string(n));
+}
+
+void registerScripted(plat::Library& library, const std::string& className,
+                      const ClipScript& script) {
+  library.registerClass(className, [&script] { return std::make_shared<ScriptedClip>(script); });
+}
+
+}  // namespace levels::template_a

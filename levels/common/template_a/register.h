@@ -1,0 +1,18 @@
+#pragma once
+// Registering the first template's C++ clip classes with the library.
+#include <string>
+
+#include "levels/common/template_a/scene_tables.h"
+#include "platform/library.h"
+
+namespace levels::template_a {
+
+// The shared classes of the template's manifest: slots, the level's options panel.
+void registerClasses(plat::Library& library);
+// The icon classes stem + 1 .. stem + count ("l1_obj1" ..) as bar icons.
+void registerIcons(plat::Library& library, const std::string& stem, int count);
+// A clip class whose state scripts are the rules of script (the level's static data).
+void registerScripted(plat::Library& library, const std::string& className,
+                      const ClipScript& script);
+
+}  // namespace levels::template_a

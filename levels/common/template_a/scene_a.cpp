@@ -1,0 +1,205 @@
+#include "levels/common/template_a/scene_a.h"
+
+#include <algorithm>
+
+#include "platform/runtime.h"
+#include "shell/mainclass.h"
+
+namespace levels::template_a {
+
+namespace {
+
+constexpr int kPageChangeMs = 500;
+
+BarConfig barConfigOf(const SceneConfig& c) {
+  BarConfig b = c.bar;
+  b.items = c.items;
+  return b;
+}
+
+}  // namespace
+
+SceneA* sceneOf(plat::Clip* clip) {
+  for (plat::Clip* c = clip; c; c = c->parent())
+    if (auto* s = dynamic_cast<SceneA*>(c)) return s;
+  return nullptr;
+}
+
+SceneA::SceneA(const SceneConfig& config)
+    : config_(config),
+      bar_(*this, flags_, barConfigOf(config)),
+      selection_(*this),
+      options_(*this) {
+  flags_.addFamily("ph", config.progressFlags);
+  flags_.addFamily("n", config.itemFlags);
+  flags_.addFamily("h", config.itemFlags);
+  flags_.addFamily("mi", config.itemFlags);
+  for (auto& f : config.extraFlags) flags_.addFlag(f);
+  backView_ = config.mainViews.empty() ? "" : config.mainViews.front().label;
+  registerViews();
+  exposeFields();
+}
+
+void SceneA::exposeFields() {
+  for (auto& [name, f] : flags_.all()) expose(name, f);
+  expose("gamestart", &gamestart);
+  expose("panel", &selection_.panel);
+  expose("dummyObjMc", [this] {
+    plat::Clip* c = selection_.dummyObjMc.get();
+    return plat::Value(c ? c->name() : std::string());
+  });
+  bar_.exposeOn(*this);
+}
+
+// ---- Flags ----
+
+bool* SceneA::flag(std::string_view name) {
+  return flags_.find(name);
+}
+
+bool SceneA::holds(const Conditions& when) {
+  for (const std::string& c : when) {
+    bool negated = !c.empty() && c[0] == '!';
+    bool* f = flag(negated ? std::string_view(c).substr(1) : std::string_view(c));
+    if (!f || *f == negated) return false;
+  }
+  return true;
+}
+
+// ---- Views ----
+
+void SceneA::registerViews() {
+  for (const MainView& m : config_.mainViews) {
+    auto v = std::find_if(config_.views.begin(), config_.views.end(),
+                          [&](const View& x) { return x.label == m.label; });
+    const View* rules = v == config_.views.end() ? nullptr : &*v;
+    onState(m.label, [this, &m, rules] { mainEntry(m, rules); });
+  }
+  for (const View& v : config_.views) {
+    bool main = std::any_of(config_.mainViews.begin(), config_.mainViews.end(),
+                            [&](const MainView& m) { return m.label == v.label; });
+    if (main) continue;
+    if (v.label == config_.endView) {
+      onState(v.label, [this] { completion(); });
+    } else {
+      onState(v.label, [this, &v] { closeUpEntry(v); });
+    }
+  }
+}
+
+void SceneA::mainEntry(const MainView& view, const View* rules) {
+  stop();
+  if (plat::Clip* back = child("panel_mc")) back->visible = false;
+  for (auto& c : children()) {
+    if (c->numberAfter("hit") < 1) continue;
+    c->buttonMode = true;
+    c->on(plat::EventType::TapDown, view.handler,
+          [this, &view](plat::Event& ev) { openCloseUp(view, ev); });
+  }
+  if (view.first) {
+    showOphide(false);
+    if (!gamestart) firstStart();
+  } else {
+    if (plat::Clip* label = child("name_txt")) label->visible = false;
+    bar_.cacheSlots();
+    bar_.wireIcons([this](int item) { selection_.select(item); });
+  }
+  bar_.wireArrows();
+  if (plat::Clip* option = child("option_btn")) {
+    option->buttonMode = true;
+    option->on(plat::EventType::TapDown, "optionfunc1", [this](plat::Event&) { options_.open(); });
+  }
+  if (rules) applyRules(*this, rules->rules);
+}
+
+void SceneA::firstStart() {
+  bar_.showStartArrows();
+  shell::mainclass().startLevelInterval(config_.level);
+  for (const char* name : {"panel_mc", "name_txt", "invent_mc"})
+    if (plat::Clip* c = child(name)) c->visible = false;
+  gamestart = true;
+  bar_.cacheSlots();
+  bar_.wireIcons([this](int item) { selection_.select(item); });
+}
+
+void SceneA::openCloseUp(const MainView& from, plat::Event& ev) {
+  auto it = from.closeUps.find(ev.currentTarget->numberAfter("hit"));
+  if (it == from.closeUps.end()) return;  // a hotspot without a close-up
+  backView_ = from.label;
+  goToView(it->second);
+}
+
+void SceneA::closeUpEntry(const View& view) {
+  stop();
+  // Whatever brought the scene here (a hotspot, a sub-hotspot, a puzzle's return or a delayed
+  // check), the close-up always offers its way back.
+  if (plat::Clip* back = backButton()) {
+    back->visible = backHeld_ == 0;
+    back->buttonMode = true;
+    back->on(plat::EventType::TapDown, "backbutton1", [this](plat::Event&) { this->back(); });
+  }
+  for (const SubHotspot& sub : config_.subHotspots) {
+    if (sub.closeUp != view.label) continue;
+    plat::Clip* c = child(sub.name);
+    if (!c) continue;
+    c->buttonMode = true;
+    const std::string* target = &sub.target;
+    c->on(plat::EventType::TapDown, sub.name + "fun",
+          [this, target](plat::Event&) { goToView(*target); });
+  }
+  applyRules(*this, view.rules);
+}
+
+void SceneA::back() {
+  selection_.release();
+  goToView(backView_);
+}
+
+void SceneA::goToView(std::string_view label) {
+  gotoAndStop(label);
+}
+
+void SceneA::completion() {
+  stop();
+  shell::Mainclass& shell = shell::mainclass();
+  if (plat::Clip* options = shell.options()) options->visible = false;
+  shell.incFunc();
+  shell.scoreFunc(config_.level);
+  // `tweeningFunc1`: the page changes half a second later, and only while this scene is still
+  // the one the game page hosts.
+  plat::Handle<plat::Clip> self(this);
+  plat::rt().clock().delay(kPageChangeMs, [self] {
+    if (plat::Clip* scene = self.get()) shell::mainclass().pageFromLevel(scene, "escapepage");
+  });
+}
+
+// ---- Offered to clips and puzzles ----
+
+void SceneA::addfun(plat::Event& ev) {
+  bar_.pickUp(ev.currentTarget);
+}
+
+void SceneA::removeItem(int item) {
+  mi(item) = true;
+  bar_.moveinventory();
+}
+
+void SceneA::holdBack() {
+  ++backHeld_;
+  if (plat::Clip* back = backButton()) back->visible = false;
+}
+
+void SceneA::releaseBack() {
+  if (backHeld_ > 0) --backHeld_;
+  if (plat::Clip* back = backButton(); back && backHeld_ == 0) back->visible = true;
+}
+
+void SceneA::askForAdvert() {
+  shell::mainclass().interAdFun();
+}
+
+void SceneA::showOphide(bool shown) {
+  if (plat::Clip* overlay = shell::mainclass().ophide()) overlay->visible = shown;
+}
+
+}  // namespace levels::template_a

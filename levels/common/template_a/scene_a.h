@@ -1,0 +1,90 @@
+#pragma once
+// A level scene of the first template: a clip whose labelled states are the level's views
+// (main views, close-ups "s" N, "endpage"). It holds all of the level's progress, the
+// inventory bar, the selection and panels, and the level's own options panel; its clips and
+// puzzles find it as their ancestor and use only the members offered below.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "levels/common/template_a/flag_bank.h"
+#include "levels/common/template_a/inventory_bar.h"
+#include "levels/common/template_a/item_selection.h"
+#include "levels/common/template_a/level_options.h"
+#include "levels/common/template_a/scene_tables.h"
+#include "platform/clip.h"
+
+namespace levels::template_a {
+
+class SceneA : public plat::Clip {
+ public:
+  // The tables are the level's static data and outlive every scene.
+  explicit SceneA(const SceneConfig& config);
+
+  const SceneConfig& config() const { return config_; }
+
+  // ---- Flags ----
+  FlagBank& flags() { return flags_; }
+  bool* flag(std::string_view name);  // nullptr for a name the level lacks
+  bool holds(const Conditions& when);
+  bool& ph(int n) { return flags_.at("ph", n); }
+  bool& n(int item) { return flags_.at("n", item); }
+  bool& h(int item) { return flags_.at("h", item); }
+  bool& mi(int item) { return flags_.at("mi", item); }
+  bool gamestart = false;
+
+  InventoryBar& bar() { return bar_; }
+  ItemSelection& selection() { return selection_; }
+  LevelOptions& options() { return options_; }
+
+  // ---- Offered to the level's clips and puzzles ----
+  void addfun(plat::Event& ev);           // the pickup handler
+  void removeItem(int item);              // miN, then `moveinventory`
+  void goToView(std::string_view label);  // change of view by label
+  plat::Clip* backButton() const { return child("back_btn"); }
+  // An animation keeps the player on its view: `back_btn` hidden until released.
+  void holdBack();
+  void releaseBack();
+  bool backHeld() const { return backHeld_ > 0; }
+  void askForAdvert();          // the shell's `interAdFun`
+  void showOphide(bool shown);  // the shell's overlay `ophide`, while the game page shows
+
+  // Runs the handler `use` of a control armed by owner (the scene or one of its clips).
+  void runUse(const std::string& use, plat::Clip& owner, plat::Clip& control);
+  void runCheck(const std::string& check);
+  // Runs a view's or clip's entry rules with paths below owner.
+  void applyRules(plat::Clip& owner, const std::vector<Rule>& rules);
+  void arm(plat::Clip& control, const std::string& use, plat::Clip& owner);
+
+  // The view a close-up's back button returns to.
+  const std::string& backView() const { return backView_; }
+
+ protected:
+  void addedToStage() override;
+
+ private:
+  void registerViews();
+  void mainEntry(const MainView& view, const View* rules);
+  void firstStart();
+  void closeUpEntry(const View& view);
+  void completion();
+  void openCloseUp(const MainView& from, plat::Event& ev);  // `startfun1`
+  void back();                                              // `backbutton1`
+  void exposeFields();
+  void validate();
+  plat::Clip* resolve(plat::Clip& owner, const std::string& path);
+  void scheduleStep(const Step& step, plat::Clip* target);
+
+  const SceneConfig& config_;
+  FlagBank flags_;
+  InventoryBar bar_;
+  ItemSelection selection_;
+  LevelOptions options_;
+  std::string backView_;
+  int backHeld_ = 0;  // animations running that keep the player on the view
+};
+
+// The level scene that holds a clip, or nullptr once the clip is no longer inside one.
+SceneA* sceneOf(plat::Clip* clip);
+
+}  // namespace levels::template_a

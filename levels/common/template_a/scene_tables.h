@@ -1,0 +1,191 @@
+#pragma once
+// The tables a level of the first scene template is made of: what each view and clip does on
+// entry, the handlers of its targets and one-tap controls with their timed steps, the group
+// checks, the item panels with their close rules, and the hotspots of its main views. A level
+// is its tables plus the few clips that behave in a way of their own.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "levels/common/template_a/inventory_bar.h"
+#include "platform/geometry.h"
+
+namespace levels::template_a {
+
+// Every name must hold; "!name" holds while that flag is false. Empty: always.
+using Conditions = std::vector<std::string>;
+
+// One thing a view or clip does each time it enters a state, in table order.
+struct Rule {
+  enum class Kind {
+    Pickup,   // the pickup "object" N at path: hidden once nN, else armed with `addfun`
+    Arm,      // the control at path gets the hand cursor and the handler `use` on tap-down
+    State,    // the clip at path goes to `state`
+    Hide,     // the clip at path is hidden
+    Alpha,    // the clip at path takes `alpha`
+    SetFlag,  // the flag named by path is set (a clue view)
+  };
+  Kind kind = Kind::State;
+  std::string path;  // below the view or clip that runs the rule
+  Conditions when;
+  int state = 0;
+  double alpha = 1;
+  std::string use;
+};
+
+inline Rule pickup(std::string path) {
+  return {Rule::Kind::Pickup, std::move(path), {}, 0, 1, {}};
+}
+inline Rule arm(std::string path, std::string use) {
+  return {Rule::Kind::Arm, std::move(path), {}, 0, 1, std::move(use)};
+}
+inline Rule toState(std::string path, int state, Conditions when) {
+  return {Rule::Kind::State, std::move(path), std::move(when), state, 1, {}};
+}
+inline Rule hide(std::string path, Conditions when) {
+  return {Rule::Kind::Hide, std::move(path), std::move(when), 0, 1, {}};
+}
+inline Rule alphaOf(std::string path, double alpha, Conditions when) {
+  return {Rule::Kind::Alpha, std::move(path), std::move(when), 0, alpha, {}};
+}
+inline Rule setFlag(std::string flag) {
+  return {Rule::Kind::SetFlag, std::move(flag), {}, 0, 1, {}};
+}
+
+// A later step of a handler, at a time counted from the tap.
+struct Step {
+  int atMs = 0;
+  int state = 0;                  // the handler's target goes to this state (0: stays)
+  std::vector<std::string> sets;  // flags set at this step
+  bool showBack = false;          // the step that ends an animation gives `back_btn` back
+  std::string check;              // a group check run at this step
+};
+
+inline Step stepTo(int atMs, int state) {
+  Step s;
+  s.atMs = atMs;
+  s.state = state;
+  return s;
+}
+// The last step of an animation: its flag, its state and, where asked, the back button again.
+inline Step lastStep(int atMs, int state, std::string flag, bool showBack) {
+  Step s = stepTo(atMs, state);
+  s.sets = {std::move(flag)};
+  s.showBack = showBack;
+  return s;
+}
+inline Step checkAt(int atMs, std::string check) {
+  Step s;
+  s.atMs = atMs;
+  s.check = std::move(check);
+  return s;
+}
+
+// The handler of a target or one-tap control. A target acts only while its item is the
+// selected one and its needs hold; a handler whose flags are all set already has been used
+// and does nothing. On acting it loses its hand cursor and handler, consumes the item, sets
+// its flags, changes its target and schedules its later steps.
+struct Use {
+  int item = 0;  // the selected item it takes; 0 for a one-tap control
+  Conditions needs;
+  bool clearsSelection = false;  // the item's selection flag is cleared after the use
+  bool hidesBack = false;        // `back_btn` is hidden until a step shows it again
+  std::string target;            // clip the handler changes, below its owner; "" the owner
+  std::vector<std::string> sets;
+  int state = 0;
+  std::optional<double> alpha;
+  std::string gotoView;  // the level changes to this view at once
+  std::vector<Step> later;
+};
+
+// A check over a group of targets, run by a step: once every flag holds it sets its result,
+// and acts only while the result is still clear, so two fills close together act once.
+struct GroupCheck {
+  Conditions all;
+  std::string result;
+  int removes = 0;
+  std::string target;
+  int state = 0;
+  std::string gotoView;
+};
+
+struct View {
+  std::string label;
+  std::vector<Rule> rules;
+};
+
+// The state scripts of a level clip: rules by state number.
+struct ClipScript {
+  std::map<int, std::vector<Rule>> states;
+};
+
+// One rule of an item panel's close handler.
+struct CloseRule {
+  enum class Effect {
+    Show,       // a: the icon is shown
+    ShowState,  // b: the icon goes to `state` and is shown
+    HideChild,  // c: the icon's child `child` is hidden
+    Consume,    // d: the item leaves the bar
+  };
+  Conditions when;
+  Effect effect = Effect::Show;
+  int state = 0;
+  std::string child;
+};
+
+inline CloseRule showIcon(Conditions when) {
+  return {std::move(when), CloseRule::Effect::Show, 0, {}};
+}
+inline CloseRule showIconState(Conditions when, int state) {
+  return {std::move(when), CloseRule::Effect::ShowState, state, {}};
+}
+inline CloseRule hideIconChild(Conditions when, std::string child) {
+  return {std::move(when), CloseRule::Effect::HideChild, 0, std::move(child)};
+}
+inline CloseRule consumeItem(Conditions when) {
+  return {std::move(when), CloseRule::Effect::Consume, 0, {}};
+}
+
+// Item panel K: the placed clip "panel" K "_mc" with its close button "close" K.
+struct ItemPanel {
+  int number = 0;
+  int item = 0;
+  std::vector<CloseRule> rules;
+};
+
+// A main view and the close-up each of its hotspots "hit" N opens.
+struct MainView {
+  std::string label;
+  std::string handler;  // `startfun1`
+  std::map<int, std::string> closeUps;
+  bool first = false;  // the view that starts the level
+};
+
+// A hotspot inside a close-up that leads to a further close-up.
+struct SubHotspot {
+  std::string closeUp;
+  std::string name;
+  std::string target;
+};
+
+struct SceneConfig {
+  int level = 1;
+  int items = 22;          // item icons obj1 .. objN
+  int itemFlags = 30;      // nN, hN and miN for N 1 .. itemFlags
+  int progressFlags = 34;  // ph1 .. phN
+  std::vector<std::string> extraFlags;
+  BarConfig bar;
+  std::vector<ItemPanel> panels;
+  std::vector<int> advertItems;  // selecting them asks the shell for an advert
+  plat::Point panelSpot;         // where item panels and the options panel open
+  bool optionsPanelShowsOphide = false;
+  std::vector<MainView> mainViews;
+  std::vector<SubHotspot> subHotspots;
+  std::string endView = "endpage";
+  std::vector<View> views;
+  std::map<std::string, Use> uses;
+  std::map<std::string, GroupCheck> checks;
+};
+
+}  // namespace levels::template_a

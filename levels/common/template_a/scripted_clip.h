@@ -1,0 +1,17 @@
+#pragma once
+// A level clip whose state scripts are rules of a table: pickup holders that arm their pickup
+// in their open state, containers whose control takes an item, one-tap controls, the copies
+// that the main view shows of the close-ups' clips, and panel contents. The rules run every
+// time the clip enters the state, against the scene that holds the clip.
+#include "levels/common/template_a/scene_tables.h"
+#include "platform/clip.h"
+
+namespace levels::template_a {
+
+class ScriptedClip : public plat::Clip {
+ public:
+  // The script is the level's static data.
+  explicit ScriptedClip(const ClipScript& script);
+};
+
+}  // namespace levels::template_a

@@ -1,6 +1,7 @@
 #include "levels/registry.h"
 
 #include "levels/level1/register.h"
+#include "levels/level3/level3.h"
 
 namespace levels {
 
@@ -8,6 +9,7 @@ void registerLevels(plat::Library& library) {
   (void)library;
   // Each level adds its line here, e.g. level1::registerClasses(library);
   level1::registerClasses(library);
+  level3::registerClasses(library);
 }
 
 }  // namespace levels

@@ -1,0 +1,37 @@
+#pragma once
+// The dial puzzle of levels three to six: numbered pieces that step to their next state on
+// each tap-down and wrap to the first. When every piece shows its target state and the level's
+// preconditions hold, the puzzle disarms, asks for an advert and, 300 ms later, sets the
+// level's flag, runs its clue removal and sends the scene back to the parent view.
+#include "levels/common/template_b/level_tables.h"
+#include "platform/clip.h"
+
+namespace levels::template_b {
+
+class DialPuzzle : public plat::Clip {
+ public:
+  static constexpr int kArmMs = 100;
+  static constexpr int kSolvedMs = 300;
+
+  explicit DialPuzzle(const DialSpec& spec);
+  const DialSpec& spec() const { return spec_; }
+  bool armed() const { return armed_; }
+  bool solved() const { return solved_; }
+  plat::Clip* piece(int k) const;
+
+ protected:
+  void addedToStage() override;
+
+ private:
+  void arm();
+  void disarm();
+  void dialfun(plat::Clip* piece);
+  bool onTarget() const;
+  void afterSolution();
+
+  const DialSpec& spec_;
+  bool armed_ = false;
+  bool solved_ = false;
+};
+
+}  // namespace levels::template_b

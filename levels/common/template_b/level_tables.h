@@ -1,0 +1,93 @@
+#pragma once
+// The tables a level of the second scene template is made of. The template runs them; a level
+// is these tables plus the few clips that behave in a way of their own.
+#include <string>
+#include <vector>
+
+#include "levels/common/template_b/actions.h"
+
+namespace levels::template_b {
+
+inline constexpr const char* kMainView = "bg1";
+
+// One view: its fixed parent (empty for the main view) and what its script does on every entry
+// after the template's own steps, in order: controls first, then the clips restored from flags.
+struct ViewTable {
+  std::string label;
+  std::string parent;
+  std::vector<Action> script;
+};
+
+// One item use: the selected item on target "hitstobj" M, while `when` holds. The effects run
+// in table order (target hidden, item consumed, use flag, clip changes, advert).
+struct UseRule {
+  int item = 0;
+  int target = 0;
+  Conditions when;
+  std::vector<Action> effects;
+};
+
+// A one-time consume: once `flag` is set and `guard` is not, `guard` is set and `item` leaves
+// the bar. Pickup rules run at every pickup; clue removals run when a puzzle calls them.
+struct OnceRule {
+  std::string flag;
+  std::string guard;
+  int item = 0;
+};
+
+struct ClueRemoval {
+  std::string name;  // freefun1, freefun2 ...
+  OnceRule rule;
+};
+
+// The panel of an inspectable item. `onClose` runs at the close step, before the icon comes
+// back (icon updates, paths below the scene).
+struct PanelTable {
+  int item = 0;
+  std::string panel;  // panel1_mc ...
+  std::string close;  // its close button, a child of the panel
+  std::vector<Action> onClose;
+};
+
+// The state scripts of one library symbol: each state's actions run on every entry of it.
+struct ClipScript {
+  std::string symbol;
+  std::vector<std::pair<int, std::vector<Action>>> states;
+};
+
+// A dial puzzle: pieces stem1 .. stemP of `states` states each; solved when piece k shows
+// targets[k-1] and every flag of `needs` is set. 300 ms after the solution it sets `sets`,
+// runs the clue removal named `clueRemoval` (if any) and changes the scene to `backTo`, or,
+// when `childToState2` names a child, sends that child to state 2 and keeps the view.
+struct DialSpec {
+  std::string cls;
+  std::string view;  // the view that holds it
+  std::string stem;
+  int states = 0;
+  std::vector<int> targets;
+  Conditions needs;
+  std::string sets;
+  std::string clueRemoval;
+  std::string backTo;
+  std::string childToState2;
+};
+
+struct LevelTables {
+  std::string level;                  // the scene class, "level3"; names the level in every message
+  int number = 0;                     // its interval tIdN, timerFuncN and scoreFuncN
+  int items = 0;                      // item icons stobj1 .. stobjN
+  int targets = 0;                    // item targets hitstobj1 .. hitstobjM
+  std::vector<std::string> hotspots;  // bg1array from entry 1: hit k leads to hotspots[k-1]
+  std::vector<ViewTable> views;       // the main view first
+  std::vector<PanelTable> panels;
+  std::vector<UseRule> useRules;  // tested in order; the first that applies is the only one
+  std::vector<OnceRule> pickupRules;
+  std::vector<ClueRemoval> clueRemovals;
+  std::vector<ClipScript> clips;
+  std::vector<DialSpec> puzzles;
+  std::vector<std::string> extraFlags;  // flags of the level's own beyond the template's
+  int startDelayMs = 100;               // main-view entry to startGame
+  int pageDelayMs = 500;                // completion to the page change
+};
+
+}  // namespace levels::template_b

@@ -1,0 +1,25 @@
+#include "levels/common/template_b/register_level.h"
+
+#include "levels/common/template_b/dial_puzzle.h"
+#include "levels/common/template_b/table_clip.h"
+#include "levels/common/template_b/tables_check.h"
+#include "platform/runtime.h"
+
+namespace levels::template_b {
+
+void registerLevel(plat::Library& library, const LevelTables& tables,
+                   plat::Library::Factory scene) {
+  if (plat::Runtime::exists())
+    for (const auto& problem : checkTables(tables)) plat::rt().error(problem);
+  library.registerClass(tables.level, std::move(scene));
+  for (const auto& c : tables.clips)
+    library.registerClass(c.symbol, [&c] { return std::make_shared<TableClip>(c); });
+  for (const auto& p : tables.puzzles)
+    library.registerClass(p.cls, [&p] { return std::make_shared<DialPuzzle>(p); });
+}
+
+ClipScript containerOfItem10() {
+  return {"adsgadagcopy2_1983", {{2, {pickup("thing10")}}}};
+}
+
+}  // namespace levels::template_b

@@ -1,0 +1,16 @@
+#pragma once
+// Registration of a level built on the second template: its scene class, the clips its tables
+// script and its dial puzzles. The tables are checked here, so a bad table is reported when the
+// game loads, naming the level and the entry.
+#include "levels/common/template_b/level_tables.h"
+#include "platform/library.h"
+
+namespace levels::template_b {
+
+// `tables` must outlive the library (a level's tables are static).
+void registerLevel(plat::Library& library, const LevelTables& tables, plat::Library::Factory scene);
+
+// The container of item 10 behaves alike in every level that places it.
+ClipScript containerOfItem10();
+
+}  // namespace levels::template_b

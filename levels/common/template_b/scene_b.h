@@ -1,0 +1,85 @@
+#pragma once
+// The second scene template: a level scene whose labelled states are its views ("bg1" and the
+// close-ups "zoom1" and up), joined by main-view hotspots, zoom shortcuts and a back stack, with
+// the storage bar, selection of a bar item, item panels, item use on targets, pickups, clue-item
+// removal and the exit. The level supplies every table; the template runs them.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "levels/common/template_b/flag_set.h"
+#include "levels/common/template_b/level_tables.h"
+#include "levels/common/template_b/storage_bar.h"
+#include "platform/clip.h"
+
+namespace levels::template_b {
+
+class SceneB : public plat::Clip {
+ public:
+  static constexpr double kSelectedAlpha = 0.4;
+  static constexpr double kPanelX = 580, kPanelOpenY = 330, kPanelAwayY = 1500;
+  static constexpr double kPanelSeconds = 0.5;
+
+  explicit SceneB(const LevelTables& tables);
+  const LevelTables& tables() const { return tables_; }
+  // The level scene that holds a clip placed anywhere inside it (the shell's bgClip while it
+  // is hosted), or nullptr.
+  static SceneB* of(plat::Clip* clip);
+
+  // ---- Template fields ----
+  bool gamestart = false;              // the one-time start has run
+  plat::Handle<plat::Clip> dummy;      // the selected item's icon, or none
+  int num = 0;                         // the item number of the last tapped icon
+  bool fix = false;                    // the current item use consumed the item
+  bool panelvar1 = false;              // an item panel is open
+  std::vector<std::string> backarray;  // the back stack of parent views, never cleared
+  std::vector<std::string> bg1array;   // hotspot k leads to entry k; entry 0 is empty
+  FlagSet flags;
+  StorageBar bar;
+
+  // ---- Operations ----
+  void currentbg(const std::string& label);
+  void startGame();
+  void backfun();
+  void hitfun(plat::Clip* hotspot);
+  void selectfun(plat::Clip* icon);
+  void hitobject(plat::Clip* target);
+  void stobjfixed(bool matched);
+  void addstoragefunction(plat::Clip* pickup);
+  // addfun1 .. addfun3: a counted piece of family 1 to 3.
+  void addfun(int family, plat::Clip* piece);
+  // freefun1, freefun2 ...: the clue removal of that name.
+  void clueRemoval(std::string_view name);
+  void changeView(const std::string& label);
+  // The exit door's last state: the shell scores the level, the page changes later.
+  void completion();
+  void tweeningFunc();
+  // Item n leaves the bar (icon hidden, slot emptied, compaction); nothing if it is not held.
+  void consumeItem(int n);
+
+  // Runs a table's actions in order on clips below `base`. `tapped` is the control whose tap
+  // runs them (an item use's target).
+  void run(const std::vector<Action>& actions, plat::Clip& base, plat::Clip* tapped = nullptr);
+
+ protected:
+  void addedToStage() override;
+
+ private:
+  void enterView(const ViewTable& view);
+  void wireMainView();
+  void openPanel(const PanelTable& panel);
+  void closePanel(const PanelTable& panel);
+  void releaseSelection();
+  void runOnce(const OnceRule& rule);
+  void runOne(const Action& a, plat::Clip& base, plat::Clip* tapped);
+  plat::Clip* clipAt(plat::Clip& base, const std::string& path);
+  void wireControl(plat::Clip* c, const Action& a, plat::Clip& base);
+  const PanelTable* panelOf(int item) const;
+  plat::Clip* scenePart(std::string_view name);
+  void exposeFields();
+
+  const LevelTables& tables_;
+  bool inItemUse_ = false;
+};
+
+}  // namespace levels::template_b

@@ -1,0 +1,126 @@
+// Running a table's actions: the view scripts, clip state scripts, switches, item uses and
+// panel close steps all come down to these few steps.
+#include "levels/common/template_b/scene_b.h"
+#include "levels/common/template_b/shell_calls.h"
+#include "platform/runtime.h"
+
+namespace levels::template_b {
+
+namespace {
+
+std::string describe(const plat::Clip& c) {
+  std::string label = c.currentLabel();
+  return "'" + c.className() + "' at " +
+         (label.empty() ? "state " + std::to_string(c.currentState()) : "\"" + label + "\"");
+}
+
+}  // namespace
+
+plat::Clip* SceneB::clipAt(plat::Clip& base, const std::string& path) {
+  plat::Clip* c = path.empty() ? &base : base.find(path);
+  if (!c) plat::rt().error(tables_.level + ": no clip '" + path + "' in " + describe(base));
+  return c;
+}
+
+void SceneB::run(const std::vector<Action>& actions, plat::Clip& base, plat::Clip* tapped) {
+  // A step may change the view and so remove `base`; it is kept alive to the end of the list.
+  plat::ClipPtr keep = base.shared_from_this();
+  for (const auto& a : actions)
+    if (flags.holds(a.when)) runOne(a, base, tapped);
+}
+
+void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
+  using plat::EventType;
+  switch (a.what) {
+    case Do::SetFlag:
+      flags.set(a.path);
+      return;
+    case Do::Hide:
+    case Do::Show:
+      if (plat::Clip* c = clipAt(base, a.path)) c->visible = a.what == Do::Show;
+      return;
+    case Do::State:
+      if (plat::Clip* c = clipAt(base, a.path)) c->gotoAndStop(a.n);
+      return;
+    case Do::Alpha:
+      if (plat::Clip* c = clipAt(base, a.path)) c->alpha = a.alpha;
+      return;
+    case Do::View:
+      changeView(a.path);
+      return;
+    case Do::Advert:
+      shell_calls::interAdFun();
+      return;
+    case Do::Consume:
+      consumeItem(a.n);
+      return;
+    case Do::HideTarget:
+      if (tapped) tapped->visible = false;
+      return;
+    case Do::Completion:
+      completion();
+      return;
+    case Do::Target:
+      if (plat::Clip* c = clipAt(base, a.path)) {
+        c->buttonMode = true;
+        c->on(EventType::Tap, "hitobject",
+              [this](plat::Event& ev) { hitobject(ev.currentTarget); });
+      }
+      return;
+    case Do::Pickup:
+      if (plat::Clip* c = clipAt(base, a.path)) {
+        if (flags.get("th" + std::to_string(numberInPath(a.path, "thing")))) c->visible = false;
+        c->buttonMode = true;
+        c->on(EventType::Tap, "addstoragefunction",
+              [this](plat::Event& ev) { addstoragefunction(ev.currentTarget); });
+      }
+      return;
+    case Do::CountedPickup:
+      if (plat::Clip* c = clipAt(base, a.path)) {
+        static constexpr const char* kLetters[] = {"", "g", "t", "q"};
+        int family = a.n >= 1 && a.n <= StorageBar::kFamilies ? a.n : 0;
+        if (flags.get(kLetters[family] + std::to_string(numberInPath(a.path, "thing"))))
+          c->visible = false;
+        c->buttonMode = true;
+        c->on(EventType::Tap, "addfun" + std::to_string(family),
+              [this, family](plat::Event& ev) { addfun(family, ev.currentTarget); });
+      }
+      return;
+    case Do::Picture:
+      if (plat::Clip* c = clipAt(base, a.path))
+        if (flags.get("th" + std::to_string(numberInPath(a.path, "thing")))) c->visible = false;
+      return;
+    case Do::Control:
+      if (plat::Clip* c = clipAt(base, a.path)) wireControl(c, a, base);
+      return;
+    case Do::StepOn: {
+      int from = base.currentState();
+      plat::Handle<plat::Clip> clip(&base);
+      // Bound to the clip: a clip that has left its view never steps on.
+      plat::rt().clock().delay(a.n, &base, [clip, from] {
+        plat::Clip* c = clip.get();
+        if (c && c->currentState() == from) c->nextState();
+      });
+      return;
+    }
+    case Do::After: {
+      plat::Handle<plat::Clip> clip(&base);
+      const std::vector<Action>* then = &a.then;
+      plat::rt().clock().delay(a.n, &base, [this, clip, then] {
+        if (plat::Clip* c = clip.get()) run(*then, *c);
+      });
+      return;
+    }
+  }
+}
+
+void SceneB::wireControl(plat::Clip* c, const Action& a, plat::Clip& base) {
+  c->buttonMode = true;
+  plat::Handle<plat::Clip> owner(&base);
+  const std::vector<Action>* then = &a.then;
+  c->on(plat::EventType::Tap, "control", [this, owner, then](plat::Event&) {
+    if (plat::Clip* b = owner.get()) run(*then, *b);
+  });
+}
+
+}  // namespace levels::template_b

@@ -1,0 +1,335 @@
+#include "levels/common/template_b/tables_check.h"
+
+#include <set>
+
+#include "levels/common/template_b/storage_bar.h"
+
+namespace levels::template_b {
+
+namespace {
+
+std::string quoted(const std::string& s) {
+  return "\"" + s + "\"";
+}
+
+class TableChecker {
+ public:
+  explicit TableChecker(const LevelTables& t) : t_(t) {
+    addTemplateFlags(flags_);
+    for (const auto& f : t.extraFlags) flags_.add(f);
+    for (const auto& v : t.views) labels_.insert(v.label);
+  }
+
+  std::vector<std::string> run() {
+    views();
+    for (std::size_t k = 0; k < t_.hotspots.size(); ++k)
+      label("hotspot hit" + std::to_string(k + 1), t_.hotspots[k]);
+    for (std::size_t i = 0; i < t_.useRules.size(); ++i) useRule(i, t_.useRules[i]);
+    for (const auto& r : t_.pickupRules) once("pickup rule " + r.flag, r);
+    std::set<std::string> clueNames;
+    for (const auto& c : t_.clueRemovals) {
+      if (!clueNames.insert(c.name).second) problem("clue removal " + c.name, "named twice");
+      once("clue removal " + c.name, c.rule);
+    }
+    panels();
+    for (const auto& c : t_.clips) {
+      std::string where = "clip " + c.symbol;
+      if (c.symbol.empty()) problem("clip", "a clip script without a symbol");
+      for (const auto& [state, actions] : c.states) {
+        if (state < 1) problem(where, "state " + std::to_string(state) + " is not a state");
+        walk(where + " state " + std::to_string(state), actions, false);
+      }
+    }
+    for (const auto& p : t_.puzzles) puzzle(p, clueNames);
+    return std::move(problems_);
+  }
+
+ private:
+  void problem(const std::string& where, const std::string& what) {
+    problems_.push_back(t_.level + ": " + where + ": " + what);
+  }
+  bool known(const std::string& l) const { return labels_.count(l) != 0; }
+  void label(const std::string& where, const std::string& l) {
+    if (!known(l)) problem(where, "unknown view " + quoted(l));
+  }
+  void flag(const std::string& where, const std::string& name) {
+    if (!flags_.has(FlagSet::nameIn(name))) problem(where, "unknown flag '" + name + "'");
+  }
+  void item(const std::string& where, int n) {
+    if (n < 1 || n > t_.items)
+      problem(where,
+              "item " + std::to_string(n) + " is outside items 1 to " + std::to_string(t_.items));
+  }
+  void targetNumber(const std::string& where, int m) {
+    if (m < 1 || m > t_.targets)
+      problem(where, "target hitstobj" + std::to_string(m) + " is outside targets 1 to " +
+                         std::to_string(t_.targets));
+  }
+
+  void views() {
+    if (t_.views.empty()) {
+      problem("views", "the level has no views");
+      return;
+    }
+    if (t_.views.front().label != kMainView || !t_.views.front().parent.empty())
+      problem("view " + quoted(t_.views.front().label),
+              "the first view must be the main view \"bg1\"");
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < t_.views.size(); ++i) {
+      const auto& v = t_.views[i];
+      std::string where = "view " + quoted(v.label);
+      if (!seen.insert(v.label).second) problem(where, "listed twice");
+      if (i > 0 && v.parent.empty()) problem(where, "a close-up without a parent view");
+      if (!v.parent.empty()) label(where + " parent", v.parent);
+      walk(where, v.script, false);
+    }
+  }
+
+  void walk(const std::string& where, const std::vector<Action>& actions, bool itemUse) {
+    for (const auto& a : actions) {
+      for (const auto& c : a.when) flag(where, c);
+      switch (a.what) {
+        case Do::SetFlag:
+          flag(where, a.path);
+          break;
+        case Do::View:
+          label(where, a.path);
+          break;
+        case Do::Consume:
+          item(where + " consume", a.n);
+          break;
+        case Do::State:
+          if (a.n < 1) problem(where, "state " + std::to_string(a.n) + " for '" + a.path + "'");
+          break;
+        case Do::HideTarget:
+          if (!itemUse) problem(where, "only an item use hides its target");
+          break;
+        case Do::Target:
+          targetNumber(where, numberInPath(a.path, "hitstobj"));
+          break;
+        case Do::Pickup:
+        case Do::Picture: {
+          int n = numberInPath(a.path, "thing");
+          if (n < 1 || n > t_.items)
+            problem(where,
+                    "pickup '" + a.path + "' is outside items 1 to " + std::to_string(t_.items));
+          break;
+        }
+        case Do::CountedPickup: {
+          static const char* kLetters[] = {"g", "t", "q"};
+          if (a.n < 1 || a.n > StorageBar::kFamilies)
+            problem(where, "counted family " + std::to_string(a.n) + " of '" + a.path + "'");
+          else
+            flag(where, kLetters[a.n - 1] + std::to_string(numberInPath(a.path, "thing")));
+          break;
+        }
+        case Do::Control:
+        case Do::After:
+          walk(where, a.then, itemUse);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  void useRule(std::size_t i, const UseRule& r) {
+    std::string where = "item use " + std::to_string(i + 1) + " (item " + std::to_string(r.item) +
+                        " on hitstobj" + std::to_string(r.target) + ")";
+    item(where, r.item);
+    targetNumber(where, r.target);
+    for (const auto& c : r.when) flag(where, c);
+    walk(where, r.effects, true);
+  }
+
+  void once(const std::string& where, const OnceRule& r) {
+    flag(where, r.flag);
+    flag(where, r.guard);
+    item(where, r.item);
+  }
+
+  void panels() {
+    std::set<int> items;
+    for (const auto& p : t_.panels) {
+      std::string where = "panel " + p.panel;
+      item(where, p.item);
+      if (!items.insert(p.item).second)
+        problem(where, "item " + std::to_string(p.item) + " has two panels");
+      if (p.panel.empty() || p.close.empty())
+        problem(where, "a panel needs its clip and close button");
+      walk(where, p.onClose, false);
+    }
+  }
+
+  void puzzle(const DialSpec& p, const std::set<std::string>& clueNames) {
+    std::string where = "puzzle " + p.cls;
+    label(where, p.view);
+    if (p.childToState2.empty()) label(where, p.backTo);
+    if (p.stem.empty()) problem(where, "pieces without a stem");
+    if (p.states < 2) problem(where, "pieces of " + std::to_string(p.states) + " states");
+    if (p.targets.empty()) problem(where, "no pieces");
+    for (int s : p.targets)
+      if (s < 1 || s > p.states)
+        problem(where,
+                "target state " + std::to_string(s) + " outside 1 to " + std::to_string(p.states));
+    for (const auto& c : p.needs) flag(where, c);
+    flag(where, p.sets);
+    if (!p.clueRemoval.empty() && !clueNames.count(p.clueRemoval))
+      problem(where, "unknown clue removal '" + p.clueRemoval + "'");
+  }
+
+  const LevelTables& t_;
+  FlagSet flags_;
+  std::set<std::string> labels_;
+  std::vector<std::string> problems_;
+};
+
+// Whether `path` below a clip of class `cls` is placed; `state` 0 means any state.
+bool placed(const plat::ClipClass& cls, int state, const std::string& path,
+            const plat::Library& lib) {
+  if (path.empty()) return true;
+  auto dot = path.find('.');
+  std::string first = path.substr(0, dot);
+  std::string rest = dot == std::string::npos ? "" : path.substr(dot + 1);
+  for (const auto& p : cls.children) {
+    if (p.name != first || (state != 0 && (state < p.from || state > p.to))) continue;
+    if (rest.empty()) return true;
+    if (const plat::ClipClass* inner = lib.clipClass(p.className);
+        inner && placed(*inner, 0, rest, lib))
+      return true;
+  }
+  return false;
+}
+
+class ClassChecker {
+ public:
+  ClassChecker(const LevelTables& t, const plat::ClipClass& scene, const plat::Library& lib)
+      : t_(t), scene_(scene), lib_(lib) {}
+
+  std::vector<std::string> run() {
+    for (const auto& v : t_.views) {
+      auto state = scene_.stateOf(v.label);
+      if (!state) {
+        problem("view " + quoted(v.label), "not a state of the scene class '" + scene_.name + "'");
+        continue;
+      }
+      paths("view " + quoted(v.label), scene_, *state, v.script);
+    }
+    int main = scene_.stateOf(kMainView).value_or(1);
+    for (std::size_t k = 1; k <= t_.hotspots.size(); ++k)
+      need("hotspots", scene_, main, "hit" + std::to_string(k));
+    for (const char* part : {"back_btn", "next_inv", "prev_inv", "nhit", "phit", "panel_stop_mc"})
+      need("scene", scene_, main, part);
+    for (int k = 1; k <= StorageBar::kSlots; ++k)
+      need("storage bar", scene_, main, "storagedevice.pos" + std::to_string(k));
+    for (int n = 1; n <= t_.items; ++n)
+      need("storage bar", scene_, main, "storagedevice.stobj" + std::to_string(n));
+    for (const auto& p : t_.panels) {
+      need("panel " + p.panel, scene_, main, p.panel);
+      need("panel " + p.panel, scene_, main, p.panel + "." + p.close);
+      paths("panel " + p.panel, scene_, main, p.onClose);
+    }
+    for (std::size_t i = 0; i < t_.useRules.size(); ++i)
+      paths("item use " + std::to_string(i + 1), scene_, 0, t_.useRules[i].effects);
+    for (const auto& c : t_.clips) {
+      const plat::ClipClass* cls = lib_.clipClass(c.symbol);
+      if (!cls) {
+        problem("clip " + c.symbol, "no such class in the manifest");
+        continue;
+      }
+      for (const auto& [state, actions] : c.states) {
+        std::string where = "clip " + c.symbol + " state " + std::to_string(state);
+        if (state > cls->states)
+          problem(where, "the class has " + std::to_string(cls->states) + " states");
+        paths(where, *cls, state, actions);
+      }
+    }
+    for (const auto& p : t_.puzzles) puzzle(p);
+    return std::move(problems_);
+  }
+
+ private:
+  void problem(const std::string& where, const std::string& what) {
+    problems_.push_back(t_.level + ": " + where + ": " + what);
+  }
+  void need(const std::string& where, const plat::ClipClass& cls, int state,
+            const std::string& path) {
+    if (!placed(cls, state, path, lib_))
+      problem(where, "no clip '" + path + "' placed in '" + cls.name + "'");
+  }
+  void paths(const std::string& where, const plat::ClipClass& cls, int state,
+             const std::vector<Action>& actions) {
+    for (const auto& a : actions) {
+      switch (a.what) {
+        case Do::Hide:
+        case Do::Show:
+        case Do::State:
+        case Do::Alpha:
+        case Do::Target:
+        case Do::Pickup:
+        case Do::CountedPickup:
+        case Do::Picture:
+          need(where, cls, state, a.path);
+          break;
+        case Do::Control:
+          need(where, cls, state, a.path);
+          paths(where, cls, state, a.then);
+          break;
+        case Do::After:
+          paths(where, cls, state, a.then);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  void puzzle(const DialSpec& p) {
+    std::string where = "puzzle " + p.cls;
+    const plat::ClipClass* cls = lib_.clipClass(p.cls);
+    if (!cls) {
+      problem(where, "no such class in the manifest");
+      return;
+    }
+    if (auto state = scene_.stateOf(p.view); state && !placedClass(*state, p.cls))
+      problem(where, "not placed on view " + quoted(p.view));
+    for (std::size_t k = 1; k <= p.targets.size(); ++k) {
+      std::string name = p.stem + std::to_string(k);
+      const plat::Placement* piece = nullptr;
+      for (const auto& c : cls->children)
+        if (c.name == name) piece = &c;
+      if (!piece) {
+        problem(where, "no piece '" + name + "'");
+        continue;
+      }
+      const plat::ClipClass* pc = lib_.clipClass(piece->className);
+      if (!pc || pc->states != p.states)
+        problem(where, "piece '" + name + "' needs " + std::to_string(p.states) + " states");
+      if (piece->state && *piece->state != 1)
+        problem(where, "piece '" + name + "' must start at state 1");
+    }
+    if (!p.childToState2.empty()) need(where, *cls, 0, p.childToState2);
+  }
+  bool placedClass(int state, const std::string& cls) const {
+    for (const auto& c : scene_.children)
+      if (c.className == cls && state >= c.from && state <= c.to) return true;
+    return false;
+  }
+
+  const LevelTables& t_;
+  const plat::ClipClass& scene_;
+  const plat::Library& lib_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> checkTables(const LevelTables& tables) {
+  return TableChecker(tables).run();
+}
+
+std::vector<std::string> checkAgainstClass(const LevelTables& tables, const plat::ClipClass& scene,
+                                           const plat::Library& library) {
+  return ClassChecker(tables, scene, library).run();
+}
+
+}  // namespace levels::template_b

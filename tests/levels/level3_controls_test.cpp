@@ -1,0 +1,83 @@
+// Level three's manifest against its controls: in every view, closed and opened, every wired
+// control takes a tap at its centre, and no item that is not yet picked can be seen.
+#include <gtest/gtest.h>
+
+#include "level3_game.h"
+
+namespace level3test {
+namespace {
+
+const char* const kViews[] = {"bg1",    "zoom1",  "zoom2",  "zoom3",  "zoom4",  "zoom5",
+                              "zoom6",  "zoom7",  "zoom8",  "zoom9",  "zoom10", "zoom12",
+                              "zoom13", "zoom15", "zoom16", "zoom18", "zoom19", "zoom20"};
+
+class Level3Controls : public Level3Game {
+ public:
+  // Every shown control below `c` with a hand cursor must take the tap aimed at it.
+  void expectReachable(plat::Clip* c, const std::string& where) {
+    for (auto& kid : c->children()) expectReachable(kid.get(), where);
+    if (!c->buttonMode || !c->shownOnStage()) return;
+    plat::Rect area = game::visibleArea(*c, {0, 0, 1280, 800});
+    if (area.empty()) return;  // a bar icon outside the window, a panel away
+    plat::Clip* hit = rt().input().hitTest(area.centre());
+    EXPECT_TRUE(game::isWithin(hit, c)) << where << ": '" << c->path() << "' is covered by '"
+                                        << (hit ? hit->path() : "nothing") << "'";
+    ++checked;
+  }
+  void expectNoItemShown(plat::Clip* c, const std::string& where) {
+    for (auto& kid : c->children()) expectNoItemShown(kid.get(), where);
+    if (c->numberAfter("thing") < 0 || !c->shownOnStage()) return;
+    EXPECT_TRUE(game::visibleArea(*c, {0, 0, 1280, 800}).empty())
+        << where << ": '" << c->path() << "' shows before it can be found";
+  }
+  int checked = 0;
+};
+
+TEST_F(Level3Controls, EveryControlOfEveryViewTakesItsTap) {
+  const std::initializer_list<const char*> opened = {"open1", "open2", "open3", "open4", "open5",
+                                                     "use1",  "use2",  "use3",  "use4",  "use5"};
+  for (bool open : {false, true}) {
+    enterLevel();
+    wait(100);
+    if (open) set(opened);
+    for (const char* v : kViews) {
+      go(v);
+      wait(150);  // the dials arm
+      expectReachable(scene(), std::string(v) + (open ? " opened" : " closed"));
+    }
+  }
+  // The sweep met the hotspots, shortcuts, targets, pickups, dials and arrows.
+  EXPECT_GT(checked, 80);
+}
+
+TEST_F(Level3Controls, NoItemShowsBeforeItsPlaceIsOpen) {
+  wait(100);
+  for (const char* v : kViews) {
+    if (std::string(v) == "zoom12") continue;  // reached only through the open doll house
+    go(v);
+    expectNoItemShown(scene(), v);
+  }
+  for (int n = 1; n <= 10; ++n)
+    EXPECT_TRUE(game::visibleArea(*at("storagedevice.stobj" + std::to_string(n)), {0, 0, 1280, 800})
+                    .empty());
+}
+
+TEST_F(Level3Controls, ThePanelsControlsTakeTheirTaps) {
+  wait(100);
+  give(1);
+  give(2);
+  give(3);
+  for (int item = 1; item <= 3; ++item) {
+    std::string panel = "panel" + std::to_string(item) + "_mc";
+    select(item);
+    wait(500);
+    if (item == 3) tap("panel3_mc.oh");
+    expectReachable(at(panel), panel);
+    expectReachable(at("storagedevice"), panel + " open");
+    tap(panel + ".close" + std::to_string(item) + "_mc");
+    wait(500);
+  }
+}
+
+}  // namespace
+}  // namespace level3test

@@ -43,7 +43,10 @@ void fillRect(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& local, S
   if (upright(m)) {
     SDL_FRect px = pixelRect(m, local);
     SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
+    // An opaque fill needs no blending; in software that is several times faster.
+    if (colour.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(r, &px);
+    if (colour.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return;
   }
   plat::Point p[4];
@@ -57,7 +60,9 @@ void outlineRect(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& local
   SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
   if (upright(m)) {
     SDL_FRect px = pixelRect(m, local);
+    if (colour.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_RenderDrawRectF(r, &px);
+    if (colour.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     return;
   }
   plat::Point p[4];

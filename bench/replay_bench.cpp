@@ -39,7 +39,7 @@ void replay(benchmark::State& state, const char* script) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(replay, title_to_level_select, "shell/first_start.play")
+BENCHMARK_CAPTURE(replay, startup, "shell/startup.play")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(replay, level1, "level1/playthrough.1.play")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(replay, level3, "level3/playthrough.1.play")->Unit(benchmark::kMillisecond);

@@ -163,11 +163,6 @@ class Level1Sofa : public Level1Game {
     tap("hits20");
     ASSERT_EQ(view(), "s25");
   }
-  void fill(int k) {
-    const int items[] = {4, 17, 7, 1};
-    select(items[k - 1]);
-    tap("s" + std::to_string(k));
-  }
 };
 
 TEST_F(Level1Sofa, SlotsNeedThePaperAndTheirOwnItem) {
@@ -191,11 +186,11 @@ TEST_F(Level1Sofa, SlotsNeedThePaperAndTheirOwnItem) {
 
 TEST_F(Level1Sofa, TheFourthFillOpensTheBigSofaInAnyOrder) {
   toSlots();
-  for (int k : {3, 1, 4}) fill(k);
+  for (int k : {3, 1, 4}) fillSofaSlot(k);
   wait(200);
   EXPECT_FALSE(flag("ph24"));
   EXPECT_EQ(view(), "s25");
-  fill(2);
+  fillSofaSlot(2);
   wait(199);
   EXPECT_TRUE(bar().holds(9));
   wait(1);
@@ -211,12 +206,12 @@ TEST_F(Level1Sofa, TheFourthFillOpensTheBigSofaInAnyOrder) {
 // back between them stays where they went.
 TEST_F(Level1Sofa, TwoChecksCloseTogetherActOnce) {
   toSlots();
-  fill(1);
-  fill(2);
+  fillSofaSlot(1);
+  fillSofaSlot(2);
   wait(300);
-  fill(3);
+  fillSofaSlot(3);
   wait(100);
-  fill(4);
+  fillSofaSlot(4);
   wait(100);  // the check after slot 3 finds all four filled
   ASSERT_EQ(view(), "s20");
   ASSERT_TRUE(flag("ph24"));

@@ -243,11 +243,7 @@ TEST_F(Level1Scene, ADelayedChangeOfViewKeepsTheWayBack) {
   give(9);
   open(20);
   tap("hits20");
-  const int slotItems[] = {4, 17, 7, 1};
-  for (int k = 1; k <= 4; ++k) {
-    select(slotItems[k - 1]);
-    tap("s" + std::to_string(k));
-  }
+  for (int k = 1; k <= 4; ++k) fillSofaSlot(k);
   back();
   wait(200);
   EXPECT_EQ(view(), "s20");
@@ -344,6 +340,7 @@ TEST_F(Level1Scene, TablesNamingWhatTheLevelLacksAreReported) {
   shell().addChild(other);
   std::string reported;
   for (std::size_t i = before; i < rt().errors().size(); ++i) reported += rt().errors()[i] + "\n";
+  errorsRead();
   other->removeFromParent();
   EXPECT_NE(reported.find("view 's99' has no state"), std::string::npos) << reported;
   EXPECT_NE(reported.find("view 's1': unknown flag 'ph99'"), std::string::npos) << reported;

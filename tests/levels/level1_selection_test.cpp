@@ -150,11 +150,7 @@ TEST_F(Level1Selection, AnItemUsedUpWhileItsPanelIsOpenDoesNotComeBack) {
   for (int item : {9, 4, 17, 7, 1}) give(item);
   open(20);
   tap("hits20");
-  const int slotItems[] = {4, 17, 7, 1};
-  for (int k = 1; k <= 4; ++k) {
-    select(slotItems[k - 1]);
-    tap("s" + std::to_string(k));
-  }
+  for (int k = 1; k <= 4; ++k) fillSofaSlot(k);
   select(9);  // within the 200 ms
   ASSERT_TRUE(at("panel1_mc")->visible);
   wait(200);

@@ -17,7 +17,7 @@ class Level3Controls : public Level3Game {
   void expectReachable(plat::Clip* c, const std::string& where) {
     for (auto& kid : c->children()) expectReachable(kid.get(), where);
     if (!c->buttonMode || !c->shownOnStage()) return;
-    plat::Rect area = game::visibleArea(*c, {0, 0, 1280, 800});
+    plat::Rect area = game::visibleArea(*c, display());
     if (area.empty()) return;  // a bar icon outside the window, a panel away
     plat::Clip* hit = rt().input().hitTest(area.centre());
     EXPECT_TRUE(game::isWithin(hit, c)) << where << ": '" << c->path() << "' is covered by '"
@@ -27,7 +27,7 @@ class Level3Controls : public Level3Game {
   void expectNoItemShown(plat::Clip* c, const std::string& where) {
     for (auto& kid : c->children()) expectNoItemShown(kid.get(), where);
     if (c->numberAfter("thing") < 0 || !c->shownOnStage()) return;
-    EXPECT_TRUE(game::visibleArea(*c, {0, 0, 1280, 800}).empty())
+    EXPECT_TRUE(game::visibleArea(*c, display()).empty())
         << where << ": '" << c->path() << "' shows before it can be found";
   }
   int checked = 0;
@@ -58,8 +58,8 @@ TEST_F(Level3Controls, NoItemShowsBeforeItsPlaceIsOpen) {
     expectNoItemShown(scene(), v);
   }
   for (int n = 1; n <= 10; ++n)
-    EXPECT_TRUE(game::visibleArea(*at("storagedevice.stobj" + std::to_string(n)), {0, 0, 1280, 800})
-                    .empty());
+    EXPECT_TRUE(
+        game::visibleArea(*at("storagedevice.stobj" + std::to_string(n)), display()).empty());
 }
 
 TEST_F(Level3Controls, ThePanelsControlsTakeTheirTaps) {

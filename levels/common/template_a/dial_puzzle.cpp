@@ -1,5 +1,6 @@
 #include "levels/common/template_a/dial_puzzle.h"
 
+#include "levels/common/template_a/dial_pieces.h"
 #include "levels/common/template_a/scene_a.h"
 #include "platform/runtime.h"
 
@@ -8,29 +9,17 @@ namespace levels::template_a {
 DialPuzzle::DialPuzzle(const DialSetup& setup) : setup_(setup) {}
 
 void DialPuzzle::addedToStage() {
-  // Bound to the puzzle: a puzzle whose view has been left never arms.
-  plat::rt().clock().delay(kArmMs, this, [this] { arm(); });
+  armDialLater(*this, setup_.solvedFlag, [this] { arm(); });
 }
 
 void DialPuzzle::arm() {
-  SceneA* scene = sceneOf(this);
-  if (!scene) return;
-  if (bool* solved = scene->flag(setup_.solvedFlag); !solved || *solved) return;
-  for (int k = 1; k <= setup_.pieces; ++k) {
-    plat::Clip* p = piece(k);
-    if (!p) continue;
-    p->buttonMode = true;
-    p->on(plat::EventType::TapDown, "clik_fun3",
-          [this](plat::Event& ev) { turn(*ev.currentTarget); });
-  }
+  for (int k = 1; k <= setup_.pieces; ++k)
+    if (plat::Clip* p = piece(k)) armPiece(*p, [this](plat::Clip& tapped) { turn(tapped); });
 }
 
 void DialPuzzle::disarm() {
   for (int k = 1; k <= setup_.pieces; ++k)
-    if (plat::Clip* p = piece(k)) {
-      p->buttonMode = false;
-      p->off(plat::EventType::TapDown, "clik_fun3");
-    }
+    if (plat::Clip* p = piece(k)) disarmPiece(*p);
 }
 
 bool DialPuzzle::onTarget() const {
@@ -42,7 +31,7 @@ bool DialPuzzle::onTarget() const {
 }
 
 void DialPuzzle::turn(plat::Clip& p) {
-  p.gotoAndStop(p.currentState() >= setup_.states ? 1 : p.currentState() + 1);
+  stepPiece(p, setup_.states);
   SceneA* scene = sceneOf(this);
   if (!scene || !onTarget() || !scene->holds(setup_.needs)) return;
   disarm();

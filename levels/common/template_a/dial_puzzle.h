@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/common/template_a/dial_pieces.h"
 #include "levels/common/template_a/scene_tables.h"
 #include "platform/clip.h"
 
@@ -26,7 +27,7 @@ struct DialSetup {
 
 class DialPuzzle : public plat::Clip {
  public:
-  static constexpr int kArmMs = 300;
+  static constexpr int kArmMs = kDialArmMs;
   static constexpr int kSuccessMs = 100;
 
   explicit DialPuzzle(const DialSetup& setup);

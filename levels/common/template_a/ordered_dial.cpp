@@ -1,5 +1,6 @@
 #include "levels/common/template_a/ordered_dial.h"
 
+#include "levels/common/template_a/dial_pieces.h"
 #include "levels/common/template_a/scene_a.h"
 #include "platform/runtime.h"
 
@@ -10,22 +11,13 @@ OrderedDial::OrderedDial(const OrderedDialSetup& setup) : setup_(setup) {
 }
 
 void OrderedDial::addedToStage() {
-  plat::rt().clock().delay(kArmMs, this, [this] { arm(); });
-}
-
-void OrderedDial::arm() {
-  SceneA* scene = sceneOf(this);
-  if (!scene) return;
-  if (bool* solved = scene->flag(setup_.solvedFlag); !solved || *solved) return;
-  if (plat::Clip* p = child("s1")) {
-    p->buttonMode = true;
-    p->on(plat::EventType::TapDown, "clik_fun3",
-          [this](plat::Event& ev) { turn(*ev.currentTarget); });
-  }
+  armDialLater(*this, setup_.solvedFlag, [this] {
+    if (plat::Clip* p = child("s1")) armPiece(*p, [this](plat::Clip& tapped) { turn(tapped); });
+  });
 }
 
 void OrderedDial::turn(plat::Clip& piece) {
-  piece.gotoAndStop(piece.currentState() >= setup_.states ? 1 : piece.currentState() + 1);
+  stepPiece(piece, setup_.states);
   int& count = *count_;
   if (count >= static_cast<int>(setup_.sequence.size()) ||
       piece.currentState() != setup_.sequence[static_cast<std::size_t>(count)])
@@ -41,10 +33,7 @@ void OrderedDial::turn(plat::Clip& piece) {
     if (!s || !s->onStage() || *counted != static_cast<int>(setup->sequence.size())) return;
     bool* solved = s->flag(setup->solvedFlag);
     if (!solved || *solved) return;  // an earlier counted tap's step has solved it already
-    if (plat::Clip* p = pieceHandle.get()) {
-      p->buttonMode = false;
-      p->off(plat::EventType::TapDown, "clik_fun3");
-    }
+    if (plat::Clip* p = pieceHandle.get()) disarmPiece(*p);
     *solved = true;
     s->goToView(setup->returnView);
     s->askForAdvert();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/common/template_a/dial_pieces.h"
 #include "platform/clip.h"
 
 namespace levels::template_a {
@@ -21,7 +22,7 @@ struct OrderedDialSetup {
 
 class OrderedDial : public plat::Clip {
  public:
-  static constexpr int kArmMs = 300;
+  static constexpr int kArmMs = kDialArmMs;
   static constexpr int kFirstStepMs = 10;
   static constexpr int kSecondStepMs = 100;
 
@@ -32,7 +33,6 @@ class OrderedDial : public plat::Clip {
   void addedToStage() override;
 
  private:
-  void arm();
   void turn(plat::Clip& piece);
   const OrderedDialSetup& setup_;
   // Kept by the pending steps too, so a step after the view was left still reads the count.

@@ -1,0 +1,36 @@
+#include "levels/common/template_a/dial_pieces.h"
+
+#include <utility>
+
+#include "levels/common/template_a/scene_a.h"
+#include "platform/runtime.h"
+
+namespace levels::template_a {
+
+void armDialLater(plat::Clip& dial, std::string solvedFlag, std::function<void()> arm) {
+  plat::Clip* self = &dial;
+  plat::rt().clock().delay(kDialArmMs, self,
+                           [self, solvedFlag = std::move(solvedFlag), arm = std::move(arm)] {
+                             SceneA* scene = sceneOf(self);
+                             if (!scene) return;
+                             if (bool* solved = scene->flag(solvedFlag); !solved || *solved) return;
+                             arm();
+                           });
+}
+
+void armPiece(plat::Clip& piece, std::function<void(plat::Clip&)> turn) {
+  piece.buttonMode = true;
+  piece.on(plat::EventType::TapDown, "clik_fun3",
+           [turn = std::move(turn)](plat::Event& ev) { turn(*ev.currentTarget); });
+}
+
+void disarmPiece(plat::Clip& piece) {
+  piece.buttonMode = false;
+  piece.off(plat::EventType::TapDown, "clik_fun3");
+}
+
+void stepPiece(plat::Clip& piece, int states) {
+  piece.gotoAndStop(piece.currentState() >= states ? 1 : piece.currentState() + 1);
+}
+
+}  // namespace levels::template_a

@@ -30,13 +30,13 @@ double& Tweener::property(Clip& c, Prop p) {
   return c.x;
 }
 
-void Tweener::start(Clip* target, TweenSpec spec) {
+void Tweener::start(Clip* target, TweenSpec params) {
   if (!target) return;
   // The new tween takes over these properties from any running tween of the object.
   for (auto& t : tweens_) {
     if (t->target.lock().get() != target) continue;
     std::erase_if(t->channels, [&](const Channel& ch) {
-      return std::any_of(spec.to.begin(), spec.to.end(),
+      return std::any_of(params.to.begin(), params.to.end(),
                          [&](auto& v) { return v.first == ch.prop; });
     });
   }
@@ -45,12 +45,12 @@ void Tweener::start(Clip* target, TweenSpec spec) {
   auto tw = std::make_shared<Tween>();
   tw->target = target->weak_from_this();
   tw->targetLeaves = target->stageLeaves;
-  for (auto& [p, v] : spec.to) tw->channels.push_back({p, property(*target, p), v});
+  for (auto& [p, v] : params.to) tw->channels.push_back({p, property(*target, p), v});
   tw->start = clock_.now();
-  tw->spec = std::move(spec);
-  if (tw->spec.seconds <= 0 && tw->spec.repeat == 0) {
+  tw->params = std::move(params);
+  if (tw->params.seconds <= 0 && tw->params.repeat == 0) {
     for (auto& ch : tw->channels) property(*target, ch.prop) = ch.to;
-    if (tw->spec.onComplete) tw->spec.onComplete();
+    if (tw->params.onComplete) tw->params.onComplete();
     return;
   }
   tweens_.push_back(std::move(tw));
@@ -83,7 +83,7 @@ void Tweener::update() {
       std::erase(tweens_, tw);
       continue;
     }
-    const auto& s = tw->spec;
+    const auto& s = tw->params;
     Ms length = std::max<Ms>(0, std::llround(s.seconds * 1000));
     Ms pause = std::max<Ms>(0, std::llround(s.repeatDelay * 1000));
     Ms elapsed = now - tw->start;

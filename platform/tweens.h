@@ -31,7 +31,7 @@ class Tweener {
   explicit Tweener(const Clock& clock) : clock_(clock) {}
   // A new tween of a property replaces the running tween of that property on that object.
   // A 0 s tween applies at once and completes at once.
-  void start(Clip* target, TweenSpec spec);
+  void start(Clip* target, TweenSpec params);
   void to(Clip* target, double seconds, std::vector<std::pair<Prop, double>> values,
           std::function<void()> onComplete = {}) {
     start(target, {std::move(values), seconds, Ease::OutQuad, std::move(onComplete)});
@@ -50,7 +50,7 @@ class Tweener {
   struct Tween {
     std::weak_ptr<Clip> target;
     std::vector<Channel> channels;
-    TweenSpec spec;
+    TweenSpec params;
     Ms start = 0;
     int run = 0;
     std::uint64_t targetLeaves = 0;  // the target's stage leaves when the tween began

@@ -22,13 +22,13 @@ void show(plat::Clip* c, bool shown) {
 
 void pulse(plat::Clip* arrow) {
   if (!arrow) return;
-  plat::TweenSpec spec;
-  spec.to = {{plat::Prop::ScaleX, 1.2}, {plat::Prop::ScaleY, 1.2}};
-  spec.seconds = 0.5;
-  spec.yoyo = true;
-  spec.repeat = -1;
-  spec.repeatDelay = 0.2;
-  plat::rt().tweens().start(arrow, spec);
+  plat::TweenSpec params;
+  params.to = {{plat::Prop::ScaleX, 1.2}, {plat::Prop::ScaleY, 1.2}};
+  params.seconds = 0.5;
+  params.yoyo = true;
+  params.repeat = -1;
+  params.repeatDelay = 0.2;
+  plat::rt().tweens().start(arrow, params);
 }
 
 }  // namespace

@@ -115,12 +115,12 @@ struct Sample {
 TEST_F(TweensTest, AnEndlessYoyoGoesAndComesBackWithAPauseBetweenRuns) {
   item->alpha = 1;
   int completions = 0;
-  TweenSpec spec;
-  spec.to = {{Prop::Alpha, 0}};
-  spec.seconds = 1, spec.ease = Ease::Linear, spec.yoyo = true, spec.repeat = -1;
-  spec.repeatDelay = 0.5;
-  spec.onComplete = [&] { ++completions; };
-  rt.tweens().start(item, spec);
+  TweenSpec params;
+  params.to = {{Prop::Alpha, 0}};
+  params.seconds = 1, params.ease = Ease::Linear, params.yoyo = true, params.repeat = -1;
+  params.repeatDelay = 0.5;
+  params.onComplete = [&] { ++completions; };
+  rt.tweens().start(item, params);
   // Runs: 0..1000 down, pause, 1500..2500 up, pause, 3000..4000 down ...
   const std::vector<Sample> samples = {
       {500, 0.5}, {1000, 0},   {1400, 0}, {2000, 0.5}, {2500, 1},
@@ -153,14 +153,14 @@ TEST_F(TweensTest, ACountedRepeatRunsAgainThenCompletesOnce) {
     Clip* c = addBox(*stage, "blink", 0, 0, 10, 10);
     plat::Ms base = rt.clock().now();
     plat::Ms completedAt = -1;
-    TweenSpec spec;
-    spec.to = {{Prop::Alpha, 0}};
-    spec.seconds = 1, spec.ease = Ease::Linear, spec.yoyo = tc.yoyo, spec.repeat = tc.repeat;
-    spec.onComplete = [&] {
+    TweenSpec params;
+    params.to = {{Prop::Alpha, 0}};
+    params.seconds = 1, params.ease = Ease::Linear, params.yoyo = tc.yoyo, params.repeat = tc.repeat;
+    params.onComplete = [&] {
       EXPECT_EQ(completedAt, -1) << "completes once";
       completedAt = rt.clock().now() - base;
     };
-    rt.tweens().start(c, spec);
+    rt.tweens().start(c, params);
     for (auto [t, alpha] : tc.samples) {
       at(base + t);
       EXPECT_NEAR(c->alpha, alpha, 1e-9) << "at " << t;

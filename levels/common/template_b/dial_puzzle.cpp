@@ -6,13 +6,13 @@
 
 namespace levels::template_b {
 
-DialPuzzle::DialPuzzle(const DialSpec& spec) : spec_(spec) {
+DialPuzzle::DialPuzzle(const DialSpec& params) : params_(params) {
   expose("armed", &armed_);
   expose("solved", &solved_);
 }
 
 plat::Clip* DialPuzzle::piece(int k) const {
-  return child(spec_.stem + std::to_string(k));
+  return child(params_.stem + std::to_string(k));
 }
 
 // Every delay is bound to the puzzle: once its view is left, nothing of it acts on the level.
@@ -23,10 +23,10 @@ void DialPuzzle::addedToStage() {
 void DialPuzzle::arm() {
   if (solved_) return;
   armed_ = true;
-  for (int k = 1; k <= static_cast<int>(spec_.targets.size()); ++k) {
+  for (int k = 1; k <= static_cast<int>(params_.targets.size()); ++k) {
     plat::Clip* p = piece(k);
     if (!p) {
-      plat::rt().error(className() + ": no piece '" + spec_.stem + std::to_string(k) + "'");
+      plat::rt().error(className() + ": no piece '" + params_.stem + std::to_string(k) + "'");
       continue;
     }
     p->buttonMode = true;
@@ -37,7 +37,7 @@ void DialPuzzle::arm() {
 
 void DialPuzzle::disarm() {
   armed_ = false;
-  for (int k = 1; k <= static_cast<int>(spec_.targets.size()); ++k)
+  for (int k = 1; k <= static_cast<int>(params_.targets.size()); ++k)
     if (plat::Clip* p = piece(k)) {
       p->buttonMode = false;
       p->off(plat::EventType::TapDown, "dialfun");
@@ -46,12 +46,12 @@ void DialPuzzle::disarm() {
 
 void DialPuzzle::dialfun(plat::Clip* p) {
   if (!armed_ || !p) return;
-  if (p->currentState() < spec_.states)
+  if (p->currentState() < params_.states)
     p->gotoAndStop(p->currentState() + 1);
   else
     p->gotoAndStop(1);
   SceneB* scene = SceneB::of(this);
-  if (!onTarget() || !scene || !scene->flags.holds(spec_.needs)) return;
+  if (!onTarget() || !scene || !scene->flags.holds(params_.needs)) return;
   solved_ = true;
   disarm();
   plat::rt().clock().delay(kSolvedMs, this, [this] { afterSolution(); });
@@ -59,9 +59,9 @@ void DialPuzzle::dialfun(plat::Clip* p) {
 }
 
 bool DialPuzzle::onTarget() const {
-  for (int k = 1; k <= static_cast<int>(spec_.targets.size()); ++k) {
+  for (int k = 1; k <= static_cast<int>(params_.targets.size()); ++k) {
     plat::Clip* p = piece(k);
-    if (!p || p->currentState() != spec_.targets[static_cast<std::size_t>(k - 1)]) return false;
+    if (!p || p->currentState() != params_.targets[static_cast<std::size_t>(k - 1)]) return false;
   }
   return true;
 }
@@ -70,13 +70,13 @@ void DialPuzzle::afterSolution() {
   SceneB* scene = SceneB::of(this);
   if (!scene) return;
   plat::ClipPtr keep = shared_from_this();  // the view change below removes the puzzle
-  scene->flags.set(spec_.sets);
-  if (!spec_.clueRemoval.empty()) scene->clueRemoval(spec_.clueRemoval);
-  if (!spec_.childToState2.empty()) {
-    if (plat::Clip* c = child(spec_.childToState2)) c->gotoAndStop(2);
+  scene->flags.set(params_.sets);
+  if (!params_.clueRemoval.empty()) scene->clueRemoval(params_.clueRemoval);
+  if (!params_.childToState2.empty()) {
+    if (plat::Clip* c = child(params_.childToState2)) c->gotoAndStop(2);
     return;
   }
-  scene->changeView(spec_.backTo);
+  scene->changeView(params_.backTo);
 }
 
 }  // namespace levels::template_b

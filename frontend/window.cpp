@@ -1,5 +1,7 @@
 #include "frontend/window.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -27,6 +29,9 @@ constexpr Uint64 kTurnMs = 16;
 }  // namespace
 
 Window::Window(plat::Runtime& rt) : rt_(rt) {
+  // A desktop without a reachable display must fail here (the game then plays its demo) rather
+  // than fall back to an off-screen driver nobody can see.
+  if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

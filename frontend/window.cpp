@@ -1,10 +1,9 @@
 #include "frontend/window.h"
 
-#include <cstdlib>
-
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>

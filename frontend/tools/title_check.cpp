@@ -12,23 +12,18 @@
 //
 // Exit status 0 when everything holds, 1 otherwise, 2 for a bad command line.
 #include <SDL.h>
-#include <SDL_image.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <iostream>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "app/game/game_setup.h"
 #include "frontend/text.h"
-#include "frontend/window.h"
+#include "frontend/tools/game_in_window.h"
+#include "frontend/tools/mouse_driver.h"
+#include "frontend/tools/pictures.h"
+#include "frontend/tools/tool_checks.h"
 #include "platform/runtime.h"
 #include "shell/lang/languages.h"
 #include "shell/mainclass.h"
@@ -38,70 +33,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int failures = 0;
-
-bool check(bool ok, const std::string& what) {
-  if (!ok) {
-    ++failures;
-    std::cerr << "FAIL: " << what << "\n";
-  }
-  return ok;
-}
-
-// ---- Pictures ----
-
-struct Picture {
-  SDL_Surface* surface = nullptr;
-  explicit Picture(const fs::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    check(loaded != nullptr, "the screenshot " + file.string() + " loads");
-    if (!loaded) return;
-    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(loaded);
-  }
-  ~Picture() {
-    if (surface) SDL_FreeSurface(surface);
-  }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-
-  std::uint32_t at(int x, int y) const {
-    auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-    return *reinterpret_cast<Uint32*>(row + x * 4) & 0xFFFFFF;
-  }
-  // The pixels covering a rectangle of the design area.
-  template <class F>
-  void each(const plat::Rect& design, int designW, int designH, F&& f) const {
-    double sx = double(surface->w) / designW, sy = double(surface->h) / designH;
-    int x0 = std::max(0, int(design.x * sx)), y0 = std::max(0, int(design.y * sy));
-    int x1 = std::min(surface->w, int((design.x + design.w) * sx));
-    int y1 = std::min(surface->h, int((design.y + design.h) * sy));
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) f(x, y, at(x, y));
-  }
-};
-
-bool near(std::uint32_t a, std::uint32_t b) {
-  auto d = [&](int shift) { return std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)); };
-  return d(16) <= 24 && d(8) <= 24 && d(0) <= 24;
-}
-
-// Distinct colours over the whole picture, sampled: a blank or one-colour picture has few.
-std::size_t colourCount(const Picture& p) {
-  std::set<std::uint32_t> colours;
-  for (int y = 0; y < p.surface->h; y += 3)
-    for (int x = 0; x < p.surface->w; x += 3) colours.insert(p.at(x, y));
-  return colours.size();
-}
-
-// Pixels of a design rectangle that differ between two pictures of the same size.
-int differingPixels(const Picture& a, const Picture& b, const plat::Rect& design, int w, int h) {
-  if (!a.surface || !b.surface || a.surface->w != b.surface->w || a.surface->h != b.surface->h)
-    return -1;
-  int n = 0;
-  a.each(design, w, h, [&](int x, int y, std::uint32_t c) { n += !near(c, b.at(x, y)); });
-  return n;
-}
+using wintools::check;
+using wintools::GameInWindow;
+using wintools::Mouse;
+using wintools::near;
+using wintools::Picture;
+using wintools::SaveFolder;
 
 // ---- Glyphs ----
 
@@ -139,26 +76,7 @@ void checkGlyphs(const std::vector<ShownText>& texts) {
   SDL_FreeSurface(target);
 }
 
-// ---- The game in a window ----
-
-// A fresh save folder, removed again at the end.
-class SaveFolder {
- public:
-  explicit SaveFolder(const std::string& tag)
-      : path_(fs::temp_directory_path() /
-              ("plonvik_title_check_" + std::to_string(getpid()) + "_" + tag)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~SaveFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+// ---- A stored language ----
 
 // The record the game keeps after a player chose `language` in the list.
 void storeLanguage(const fs::path& folder, const shell::Language& language) {
@@ -168,66 +86,6 @@ void storeLanguage(const fs::path& folder, const shell::Language& language) {
   record.set("loc2", static_cast<double>(language.flagState));
   check(record.flush(), "the record holding " + std::string(language.tableName) + " is written");
 }
-
-class GameInWindow {
- public:
-  explicit GameInWindow(const fs::path& saveFolder) {
-    game::GameOptions options;
-    options.assets = PLONVIK_DEFAULT_ASSETS;
-    options.saveDir = saveFolder;
-    options.headless = false;
-    rt_ = game::prepareRuntime(options);
-    window_ = std::make_unique<frontend::Window>(*rt_);  // before the document object
-    game::startDocument(*rt_);
-  }
-
-  plat::Runtime& rt() { return *rt_; }
-  frontend::Window& window() { return *window_; }
-  shell::Mainclass& doc() { return shell::mainclass(); }
-
-  // The window's own turns for ms of the wall clock: events, play, drawing.
-  void turns(long long ms) {
-    frontend::WindowOptions options;
-    options.quitAfterMs = ms;
-    window_->run(options);
-  }
-
-  // Through the loading page on the game clock: it lasts at least 100 display frames and then
-  // 1000 ms more. A short while on the title page lets its captions fetch their texts.
-  bool reachTitlePage() {
-    const plat::Ms began = rt_->clock().now();
-    for (int i = 0; i < 200 && doc().currentLabel() != "playPage"; ++i) rt_->advanceBy(100);
-    if (!check(doc().currentLabel() == "playPage",
-               "the title page follows the loading page (at '" + doc().currentLabel() + "')"))
-      return false;
-    check(rt_->frames() >= 100 && rt_->clock().now() - began >= 1000,
-          "the loading page lasted 100 frames and a second (" + std::to_string(rt_->frames()) +
-              " frames, " + std::to_string(rt_->clock().now() - began) + " ms)");
-    rt_->advanceBy(200);
-    turns(150);
-    return true;
-  }
-
-  std::string text(const std::string& path) {
-    plat::Clip* c = doc().find(path);
-    check(c != nullptr, "the title page has " + path);
-    return c ? c->text() : std::string();
-  }
-
-  plat::Rect bounds(const std::string& path) {
-    plat::Clip* c = doc().find(path);
-    return c ? c->boundsIn(nullptr) : plat::Rect{};
-  }
-
-  void checkNoErrors(const std::string& when) {
-    for (const auto& e : rt_->errors()) check(false, when + ": the game reported: " + e);
-  }
-
- private:
-  // Declared first so that it goes last: the window hands the runtime's services back.
-  std::unique_ptr<plat::Runtime> rt_;
-  std::unique_ptr<frontend::Window> window_;
-};
 
 // ---- window/title-languages ----
 
@@ -307,7 +165,7 @@ TitleShot titleFor(const shell::Language* language, const TitleTexts& expected,
 // The picture shows something, and in each text's place, something else than in English.
 void compareWithEnglish(const TitleShot& shot, const TitleShot& english) {
   Picture mine(shot.file), theirs(english.file);
-  if (!mine.surface || !theirs.surface) return;
+  if (!mine.loaded() || !theirs.loaded()) return;
   const std::string name = shot.file.filename().string();
   check(colourCount(mine) >= 20,
         name + " is not blank (" + std::to_string(colourCount(mine)) + " colours)");
@@ -341,72 +199,19 @@ void titleLanguages(const fs::path& outDir) {
 
 // ---- window/mouse-play ----
 
-class Mouse {
- public:
-  Mouse(GameInWindow& game, SDL_Window* window) : game_(game), window_(window) {}
-
-  // The window pixel over a design point, for the window's size now.
-  SDL_Point toWindow(plat::Point design) const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    const auto& s = game_.rt().settings();
-    return {static_cast<int>(design.x * w / s.designWidth),
-            static_cast<int>(design.y * h / s.designHeight)};
-  }
-
-  // False, after saying so, when the clip is not there to be pointed at.
-  bool moveTo(const std::string& path) {
-    plat::Clip* c = game_.doc().find(path);
-    if (!check(c && c->shownOnStage(), "'" + path + "' is shown to be pointed at")) return false;
-    SDL_Point p = toWindow(c->boundsIn(nullptr).centre());
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = p.x, e.motion.y = p.y;
-    e.motion.xrel = p.x - at_.x, e.motion.yrel = p.y - at_.y;
-    SDL_PushEvent(&e);
-    at_ = p;
-    game_.turns(0);
-    return true;
-  }
-
-  // Moves onto the clip, then presses and releases the left button there.
-  bool tap(const std::string& path) {
-    if (!moveTo(path)) return false;
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.clicks = 1;
-    e.button.x = at_.x, e.button.y = at_.y;
-    SDL_PushEvent(&e);
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
-    game_.turns(0);
-    return true;
-  }
-
- private:
-  GameInWindow& game_;
-  SDL_Window* window_;
-  SDL_Point at_{0, 0};
-};
-
 void mousePlay(const fs::path& outDir) {
   SaveFolder save("mouse");
   GameInWindow game(save.path());
   if (!game.reachTitlePage()) return;
   shell::Mainclass& doc = game.doc();
-  auto shot = [&](const char* name) {
-    check(game.window().saveScreenshot(outDir / name), std::string("saves ") + name);
-  };
+  auto shot = [&](const char* name) { game.screenshot(outDir / name); };
 
   // Stretched out of proportion, so that a mix-up of the axes or the scale misses its target.
-  SDL_Window* sdl = SDL_GetWindowFromID(1);
-  if (!check(sdl != nullptr, "the game's window is SDL's first")) return;
+  SDL_Window* sdl = game.sdlWindow();
+  if (!check(sdl != nullptr, "the game's window is there")) return;
   SDL_SetWindowSize(sdl, 1024, 700);
   game.turns(100);
-  Mouse mouse(game, sdl);
+  Mouse mouse(game);
 
   // The language list drops while the pointer is over the box; a row's text picks.
   plat::Clip* list = doc.find("langbox");
@@ -484,7 +289,7 @@ void mousePlay(const fs::path& outDir) {
   check(doc.lev == chosen, "the game page plays level " + std::to_string(chosen) + " (lev " +
                                std::to_string(doc.lev) + ")");
   game.turns(200);
-  plat::Clip* scene = game::currentLevel();
+  plat::Clip* scene = game.find("level");
   check(scene && scene->className() == "level" + std::to_string(chosen),
         "the game page hosts the level's scene");
   shot("mouse_game.png");
@@ -509,6 +314,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     check(false, std::string("stopped by an error: ") + e.what());
   }
-  if (failures == 0) std::cout << "title check (" << mode << ") passed: " << outDir << "\n";
-  return failures == 0 ? 0 : 1;
+  const bool passed = wintools::failureCount() == 0;
+  if (passed) std::cout << "title check (" << mode << ") passed: " << outDir << "\n";
+  return passed ? 0 : 1;
 }

@@ -16,13 +16,19 @@ class Level3Controls : public Level3Game {
   // Every shown control below `c` with a hand cursor must take the tap aimed at it.
   void expectReachable(plat::Clip* c, const std::string& where) {
     for (auto& kid : c->children()) expectReachable(kid.get(), where);
-    if (!c->buttonMode || !c->shownOnStage()) return;
+    if (!c->buttonMode || !c->shownOnStage() || blocked(*c)) return;
     plat::Rect area = game::visibleArea(*c, display());
     if (area.empty()) return;  // a bar icon outside the window, a panel away
     plat::Clip* hit = rt().input().hitTest(area.centre());
     EXPECT_TRUE(game::isWithin(hit, c)) << where << ": '" << c->path() << "' is covered by '"
                                         << (hit ? hit->path() : "nothing") << "'";
     ++checked;
+  }
+  // A disabled arrow lies under its shown blocker on purpose.
+  bool blocked(const plat::Clip& c) {
+    const char* blocker = c.name() == "next_inv" ? "nhit" : c.name() == "prev_inv" ? "phit" : "";
+    plat::Clip* b = *blocker ? scene()->child(blocker) : nullptr;
+    return b && b->visible;
   }
   void expectNoItemShown(plat::Clip* c, const std::string& where) {
     for (auto& kid : c->children()) expectNoItemShown(kid.get(), where);
@@ -48,6 +54,16 @@ TEST_F(Level3Controls, EveryControlOfEveryViewTakesItsTap) {
   }
   // The sweep met the hotspots, shortcuts, targets, pickups, dials and arrows.
   EXPECT_GT(checked, 80);
+}
+
+// The main view wires the back button, the arrows and the hotspots, the bar start the icons;
+// each shows the hand.
+TEST_F(Level3Controls, TheMainViewsControlsShowTheHand) {
+  wait(100);
+  std::vector<std::string> wired = {"back_btn", "next_inv", "prev_inv"};
+  for (int k = 1; k <= 10; ++k) wired.push_back("hit" + std::to_string(k));
+  for (int n = 1; n <= 10; ++n) wired.push_back("storagedevice.stobj" + std::to_string(n));
+  for (const auto& path : wired) EXPECT_TRUE(at(path)->buttonMode) << path;
 }
 
 TEST_F(Level3Controls, NoItemShowsBeforeItsPlaceIsOpen) {

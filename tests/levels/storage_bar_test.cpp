@@ -148,6 +148,7 @@ TEST(StorageBar, ConsumeCompactsTheBarAndSetsTheArrows) {
       {"slot 3 of seven on page 0", 7, 0, 3, {1, 2, 4, 5, 6, 7}, true, false},
       {"the last of four", 4, 0, 4, {1, 2, 3}, false, false},
       {"the last of seven", 7, 0, 7, {1, 2, 3, 4, 5, 6}, true, false},
+      {"the last of six", 6, 0, 6, {1, 2, 3, 4, 5}, false, false},
       {"one of six on page 0", 6, 0, 2, {1, 3, 4, 5, 6}, false, false},
       {"one of six on page 1", 6, 1, 2, {1, 3, 4, 5, 6}, false, true},
       {"the first of two", 2, 0, 1, {2}, false, false},

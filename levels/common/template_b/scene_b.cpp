@@ -83,12 +83,19 @@ void SceneB::enterView(const ViewTable& v) {
 
 void SceneB::wireMainView() {
   using plat::EventType;
-  if (plat::Clip* b = scenePart("back_btn"))
+  if (plat::Clip* b = scenePart("back_btn")) {
+    b->buttonMode = true;
     b->on(EventType::TapDown, "backfun", [this](plat::Event&) { backfun(); });
-  if (plat::Clip* next = bar.nextArrow())
+  }
+  // A disabled arrow's blocker lies over it, so the hand shows only while the arrow works.
+  if (plat::Clip* next = bar.nextArrow()) {
+    next->buttonMode = true;
     next->on(EventType::TapDown, "movenext_inv", [this](plat::Event&) { bar.movenext_inv(); });
-  if (plat::Clip* prev = bar.prevArrow())
+  }
+  if (plat::Clip* prev = bar.prevArrow()) {
+    prev->buttonMode = true;
     prev->on(EventType::TapDown, "moveprev_inv", [this](plat::Event&) { bar.moveprev_inv(); });
+  }
   for (std::size_t k = 1; k < bg1array.size(); ++k) {
     plat::Clip* hit = scenePart("hit" + std::to_string(k));
     if (!hit) continue;

@@ -212,6 +212,8 @@ TEST_F(InventoryBarA, ArrowsFollowThePageAndTheSlotsBeyondIt) {
       {"five items", 5, {}, 0, 0.58, true, 0.58, true},
       {"the sixth item", 6, {}, 0, 0.58, true, 1, false},
       {"six items, one removed", 6, {"drop 3"}, 0, 0.58, true, 0.5, true},
+      {"six items, the first removed", 6, {"drop 1"}, 0, 0.58, true, 0.5, true},
+      {"six items, the sixth removed", 6, {"drop 6"}, 0, 0.58, true, 0.5, true},
       {"to page 1, slot 11 empty", 6, {"next"}, 1, 1, false, 0.5, true},
       {"to page 1, slot 11 taken", 11, {"next"}, 1, 1, false, 1, false},
       {"to page 2, slot 16 empty", 11, {"next", "next"}, 2, 1, false, 0.58, true},

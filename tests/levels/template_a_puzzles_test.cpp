@@ -203,6 +203,20 @@ TEST_F(TemplateAPuzzles, ADialIgnoresTapsBeforeItArms) {
   EXPECT_EQ(two->find("puzzle.s1")->currentState(), 2);
 }
 
+TEST_F(TemplateAPuzzles, TheKeyboardIgnoresKeysBeforeItArms) {
+  two->goToView("s4");
+  auto* board = dynamic_cast<ta::KeyboardPuzzle*>(two->find("keybd"));
+  ASSERT_NE(board, nullptr);
+  wait(299);
+  tapIn("keybd.b11");
+  EXPECT_EQ(board->cntv, 0);
+  EXPECT_EQ(two->find("keybd.key_txt")->text(), "");
+  wait(1);
+  tapIn("keybd.b11");
+  EXPECT_EQ(board->cntv, 1);
+  EXPECT_EQ(two->find("keybd.key_txt")->text(), "w");
+}
+
 // puzzle9 counts 5, 3, 9, 7 in turn: from the start, taps 4, 11, 17 and 24.
 TEST_F(TemplateAPuzzles, TheOrderedDialCountsItsSequence) {
   two->goToView("s46");

@@ -9,11 +9,16 @@ namespace plat {
 
 std::string_view eventName(EventType t) {
   switch (t) {
-    case EventType::TapDown: return "tap-down";
-    case EventType::TapUp: return "tap-up";
-    case EventType::Tap: return "tap";
-    case EventType::Hover: return "hover";
-    case EventType::HoverOut: return "hover-out";
+    case EventType::TapDown:
+      return "tap-down";
+    case EventType::TapUp:
+      return "tap-up";
+    case EventType::Tap:
+      return "tap";
+    case EventType::Hover:
+      return "hover";
+    case EventType::HoverOut:
+      return "hover-out";
   }
   return "?";
 }
@@ -124,9 +129,13 @@ void Clip::startIfNeeded() {
 
 // --- Timeline ---
 
-int Clip::totalStates() const { return class_ ? class_->states : 1; }
+int Clip::totalStates() const {
+  return class_ ? class_->states : 1;
+}
 
-std::string Clip::currentLabel() const { return class_ ? class_->labelOf(state_) : ""; }
+std::string Clip::currentLabel() const {
+  return class_ ? class_->labelOf(state_) : "";
+}
 
 // A failed go-to is reported and changes nothing, not even whether the clip plays.
 std::optional<int> Clip::checkedState(int state) const {
@@ -172,16 +181,22 @@ bool Clip::gotoAndPlay(std::string_view label) {
 }
 
 void Clip::nextState() {
-  if (state_ < totalStates()) gotoAndStop(state_ + 1);
-  else playing_ = false;
+  if (state_ < totalStates())
+    gotoAndStop(state_ + 1);
+  else
+    playing_ = false;
 }
 
 void Clip::prevState() {
-  if (state_ > 1) gotoAndStop(state_ - 1);
-  else playing_ = false;
+  if (state_ > 1)
+    gotoAndStop(state_ - 1);
+  else
+    playing_ = false;
 }
 
-void Clip::onState(int state, std::function<void()> script) { scripts_[state] = std::move(script); }
+void Clip::onState(int state, std::function<void()> script) {
+  scripts_[state] = std::move(script);
+}
 
 void Clip::onState(std::string_view label, std::function<void()> script) {
   if (!class_) {  // a constructor registering its scripts before its class is applied
@@ -191,7 +206,8 @@ void Clip::onState(std::string_view label, std::function<void()> script) {
   auto s = class_->stateOf(std::string(label));
   if (!s) {
     if (Runtime::exists())
-      rt().error("clip '" + className_ + "': script for unknown label '" + std::string(label) + "'");
+      rt().error("clip '" + className_ + "': script for unknown label '" + std::string(label) +
+                 "'");
     return;
   }
   onState(*s, std::move(script));
@@ -242,10 +258,10 @@ void Clip::buildInitialState() {
 }
 
 void Clip::enterState(int state) {
-  int old = state_;
   state_ = state;
   if (class_) {
     const auto& placements = class_->children;
+    if (spanEntered_.size() != placements.size()) spanEntered_.assign(placements.size(), false);
     auto inSpan = [](const Placement& p, int s) { return s >= p.from && s <= p.to; };
     // Children whose span is left go first.
     for (std::size_t i = 0; i < children_.size();) {
@@ -256,10 +272,13 @@ void Clip::enterState(int state) {
         ++i;
       }
     }
+    for (std::size_t pi = 0; pi < placements.size(); ++pi)
+      if (!inSpan(placements[pi], state)) spanEntered_[pi] = false;
     // Children whose span is entered are made afresh, in placement order below code-added ones.
     for (std::size_t pi = 0; pi < placements.size(); ++pi) {
       const auto& p = placements[pi];
-      if (!inSpan(p, state) || (old >= 1 && inSpan(p, old))) continue;
+      if (!inSpan(p, state) || spanEntered_[pi]) continue;
+      spanEntered_[pi] = true;
       ClipPtr c = createPlaced(p);
       std::size_t at = 0;
       while (at < children_.size() && childPlacement_[at] >= 0 &&
@@ -269,9 +288,11 @@ void Clip::enterState(int state) {
       children_.insert(children_.begin() + static_cast<long>(at), c);
       childPlacement_.insert(childPlacement_.begin() + static_cast<long>(at), static_cast<int>(pi));
       if (onStage_) c->setOnStage(true);
+      // A new child's first script sent this clip on: that go-to has built its own state.
+      if (state_ != state) return;
     }
   }
-  if (started_ && state_ == state) runScript(state);
+  if (started_) runScript(state);
 }
 
 // --- Events ---
@@ -370,7 +391,9 @@ void Clip::setText(std::string text) {
   textField->text = std::move(text);
 }
 
-std::string Clip::text() const { return textField ? textField->text : std::string(); }
+std::string Clip::text() const {
+  return textField ? textField->text : std::string();
+}
 
 // --- Geometry ---
 

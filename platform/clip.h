@@ -62,9 +62,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool mouseChildren = true;  // its children take pointer events
   bool buttonMode = false;    // hand cursor over it
   std::vector<GlowFilter> filters;
-  std::optional<Rect> mask;   // local rectangle; children outside it are neither drawn nor hit
-  Rect picture;               // own rectangle in local coordinates, empty for a container
-  bool hitPicture = true;     // false: the picture is never hit (art that lets taps through)
+  std::optional<Rect> mask;  // local rectangle; children outside it are neither drawn nor hit
+  Rect picture;              // own rectangle in local coordinates, empty for a container
+  bool hitPicture = true;    // false: the picture is never hit (art that lets taps through)
   std::optional<std::uint32_t> colour;  // placeholder tint
   std::optional<TextField> textField;   // set for text fields
 
@@ -84,8 +84,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip* child(std::string_view name) const;  // direct child, topmost of that name
   Clip* find(std::string_view path) const;   // "a.b.c" below this clip
   bool onStage() const { return onStage_; }
-  Clip* root();                              // the top of this clip's tree
-  std::string path() const;                  // dot path from the stage root
+  Clip* root();              // the top of this clip's tree
+  std::string path() const;  // dot path from the stage root
   template <class T>
   T* as() {
     return dynamic_cast<T*>(this);
@@ -172,6 +172,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip* parent_ = nullptr;
   std::vector<ClipPtr> children_;
   std::vector<int> childPlacement_;  // placement index of each child, -1 for added by code
+  std::vector<bool> spanEntered_;    // per placement: the current state lies in its span
   bool onStage_ = false;
   bool started_ = false;
   int state_ = 1;

@@ -2,6 +2,7 @@
 
 #include "levels/level1/register.h"
 #include "levels/level3/level3.h"
+#include "levels/level4/level4.h"
 
 namespace levels {
 
@@ -10,6 +11,7 @@ void registerLevels(plat::Library& library) {
   // Each level adds its line here, e.g. level1::registerClasses(library);
   level1::registerClasses(library);
   level3::registerClasses(library);
+  level4::registerClasses(library);
 }
 
 }  // namespace levels

@@ -32,6 +32,9 @@ enum class Do {
   // Timing; delays belong to the base clip and die with it.
   StepOn,  // `n` ms later the base clip shows its next state, if it still shows this one
   After,   // `n` ms later the actions in `then`
+  // `n` ms later the actions in `then`, on the scene as it is then: a clip that the view shown
+  // then lacks is skipped, since that view's script shows the outcome from the flags.
+  Later,
 };
 
 struct Action {
@@ -107,6 +110,14 @@ inline Action stepOn(int ms) {
 }
 inline Action after(int ms, std::vector<Action> then) {
   return {Do::After, {}, ms, 1, {}, std::move(then)};
+}
+inline Action later(int ms, std::vector<Action> then, Conditions when = {}) {
+  return {Do::Later, {}, ms, 1, std::move(when), std::move(then)};
+}
+// The same action, run only while `when` holds.
+inline Action onlyIf(Action a, Conditions when) {
+  a.when = std::move(when);
+  return a;
 }
 
 }  // namespace levels::template_b

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/common/template_b/actions.h"
+#include "levels/common/template_b/storage_bar.h"
 
 namespace levels::template_b {
 
@@ -86,8 +87,9 @@ struct LevelTables {
   std::vector<ClipScript> clips;
   std::vector<DialSpec> puzzles;
   std::vector<std::string> extraFlags;  // flags of the level's own beyond the template's
-  int startDelayMs = 100;               // main-view entry to startGame
-  int pageDelayMs = 500;                // completion to the page change
+  BarPaging paging = BarPaging::TwoPages;
+  int startDelayMs = 100;  // main-view entry to startGame
+  int pageDelayMs = 500;   // completion to the page change
 };
 
 }  // namespace levels::template_b

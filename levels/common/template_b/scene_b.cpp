@@ -35,6 +35,9 @@ void SceneB::exposeFields() {
   expose("scount2", &bar.scount2);
   expose("scount3", &bar.scount3);
   expose("h1", &bar.h1);
+  if (tables_.paging == BarPaging::FollowingSlot)
+    for (std::size_t p = 0; p < bar.inVar.size(); ++p)
+      expose("inVar" + std::to_string(p + 1), &bar.inVar[p]);
   const char* counts[] = {"gcout", "tcout", "qcout"};
   const char* full[] = {"gvarr", "tvarr", "qvarr"};
   for (std::size_t f = 0; f < StorageBar::kFamilies; ++f) {
@@ -58,7 +61,7 @@ void SceneB::addedToStage() {
     auto state = clipClass()->stateOf(v.label);
     if (state) onState(*state, [this, &v] { enterView(v); });
   }
-  bar.start(*this, tables_.items, tables_.level);
+  bar.start(*this, tables_.items, tables_.level, tables_.paging);
   for (int n = 1; n <= tables_.items; ++n) {
     plat::Clip* icon = bar.icon(n);
     if (!icon) continue;

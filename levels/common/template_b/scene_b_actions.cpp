@@ -14,6 +14,24 @@ std::string describe(const plat::Clip& c) {
          (label.empty() ? "state " + std::to_string(c.currentState()) : "\"" + label + "\"");
 }
 
+// The actions whose path names a clip below their base.
+bool namesClip(Do what) {
+  switch (what) {
+    case Do::Hide:
+    case Do::Show:
+    case Do::State:
+    case Do::Alpha:
+    case Do::Target:
+    case Do::Pickup:
+    case Do::CountedPickup:
+    case Do::Picture:
+    case Do::Control:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 plat::Clip* SceneB::clipAt(plat::Clip& base, const std::string& path) {
@@ -108,6 +126,17 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
       const std::vector<Action>* then = &a.then;
       plat::rt().clock().delay(a.n, &base, [this, clip, then] {
         if (plat::Clip* c = clip.get()) run(*then, *c);
+      });
+      return;
+    }
+    case Do::Later: {
+      const std::vector<Action>* then = &a.then;
+      // Bound to the scene: it dies with the scene, not with the view it was started in.
+      plat::rt().clock().delay(a.n, this, [this, then] {
+        plat::ClipPtr keep = shared_from_this();
+        for (const auto& step : *then)
+          if (flags.holds(step.when) && (!namesClip(step.what) || find(step.path)))
+            runOne(step, *this, nullptr);
       });
       return;
     }

@@ -113,6 +113,7 @@ void SceneB::addstoragefunction(plat::Clip* pickup) {
   // A rule's consume compacts the bar first, so the new item takes the first free slot after it.
   for (const auto& rule : tables_.pickupRules) runOnce(rule);
   bar.addstorage(n);
+  bar.afterPickup();
 }
 
 void SceneB::addfun(int family, plat::Clip* piece) {

@@ -23,8 +23,9 @@ plat::Clip* StorageBar::icon(int n) const {
                                                        : nullptr;
 }
 
-void StorageBar::start(plat::Clip& scene, int icons, const std::string& owner) {
+void StorageBar::start(plat::Clip& scene, int icons, const std::string& owner, BarPaging paging) {
   owner_ = owner;
+  paging_ = paging;
   auto need = [&](plat::Clip* parent, const std::string& name) -> plat::Clip* {
     plat::Clip* c = parent ? parent->child(name) : nullptr;
     if (!c) plat::rt().error(owner_ + ": the storage bar has no '" + name + "'");
@@ -66,13 +67,13 @@ void StorageBar::start(plat::Clip& scene, int icons, const std::string& owner) {
   started_ = true;
 }
 
-void StorageBar::setNext(bool enabled) {
-  if (plat::Clip* a = next_.get()) a->alpha = enabled ? 1 : kDisabledAlpha;
+void StorageBar::setNext(bool enabled, double disabledAlpha) {
+  if (plat::Clip* a = next_.get()) a->alpha = enabled ? 1 : disabledAlpha;
   if (plat::Clip* b = nhit_.get()) b->visible = !enabled;
 }
 
-void StorageBar::setPrev(bool enabled) {
-  if (plat::Clip* a = prev_.get()) a->alpha = enabled ? 1 : kDisabledAlpha;
+void StorageBar::setPrev(bool enabled, double disabledAlpha) {
+  if (plat::Clip* a = prev_.get()) a->alpha = enabled ? 1 : disabledAlpha;
   if (plat::Clip* b = phit_.get()) b->visible = !enabled;
 }
 
@@ -91,7 +92,8 @@ int StorageBar::getfreespace() {
       break;
     }
   }
-  enableNextIfSixthHeld();
+  // Following-slot paging leaves the arrows to the compaction after the pickup.
+  if (paging_ == BarPaging::TwoPages) enableNextIfSixthHeld();
   return found;
 }
 
@@ -148,7 +150,10 @@ void StorageBar::move_inv() {
         break;
       }
     if (s == 0 || s == kSlots) continue;
-    if (free[6] == 0) setNext(false);
+    if (paging_ == BarPaging::FollowingSlot)
+      pageTests();
+    else if (free[6] == 0)
+      setNext(false);
     auto here = static_cast<std::size_t>(s), above = static_cast<std::size_t>(s + 1);
     int k = objectId[above];
     if (free[above] == 1 && k != 0) {
@@ -158,7 +163,7 @@ void StorageBar::move_inv() {
       moveIconOf(s);
       free[above] = 0;
       objectId[above] = 0;
-      enableNextIfSixthHeld();
+      if (paging_ == BarPaging::TwoPages) enableNextIfSixthHeld();
     }
   }
 }
@@ -175,7 +180,12 @@ void StorageBar::layoutPage(int q) {
   }
 }
 
+void StorageBar::afterPickup() {
+  if (paging_ == BarPaging::FollowingSlot) move_inv();
+}
+
 void StorageBar::movenext_inv() {
+  if (paging_ == BarPaging::FollowingSlot) return nextByFollowingSlot();
   // The blocker keeps this arrow out of reach except on page 0.
   if (scount1 != 0) return;
   scount1 = 1;
@@ -187,6 +197,7 @@ void StorageBar::movenext_inv() {
 }
 
 void StorageBar::moveprev_inv() {
+  if (paging_ == BarPaging::FollowingSlot) return prevByFollowingSlot();
   if (scount1 == 0) return;
   scount2 = 1;
   scount3 = 0;

@@ -125,6 +125,7 @@ class TableChecker {
         }
         case Do::Control:
         case Do::After:
+        case Do::Later:
           walk(where, a.then, itemUse);
           break;
         default:

@@ -1,6 +1,7 @@
 #include "levels/registry.h"
 
 #include "levels/level1/register.h"
+#include "levels/level2/register.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 
@@ -10,6 +11,7 @@ void registerLevels(plat::Library& library) {
   (void)library;
   // Each level adds its line here, e.g. level1::registerClasses(library);
   level1::registerClasses(library);
+  level2::registerClasses(library);
   level3::registerClasses(library);
   level4::registerClasses(library);
 }

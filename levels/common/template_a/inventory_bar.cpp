@@ -65,6 +65,12 @@ const CountedItem* InventoryBar::countedFor(int item) const {
   return nullptr;
 }
 
+int InventoryBar::everPicked(int item) const {
+  for (std::size_t i = 0; i < config_.counted.size(); ++i)
+    if (config_.counted[i].item == item) return ever_[i];
+  return 0;
+}
+
 int& InventoryBar::held(int item) {
   for (std::size_t i = 0; i < config_.counted.size(); ++i)
     if (config_.counted[i].item == item) return held_[i];
@@ -166,6 +172,10 @@ bool InventoryBar::pickUpPiece(plat::Clip* piece, const CountedItem& counted) {
   int n = piece->numberAfter(counted.pieceStem);
   int& h = held(counted.item);
   if (n < 1 || n > counted.pieces || !icon(counted.item)) return false;
+  if (flags_.at(counted.flagStem, n)) {  // the same piece shown in two places counts once
+    piece->visible = false;
+    return false;
+  }
   int k = h >= 1 ? slotOf(counted.item) : 0;
   if (!k && !firstEmpty()) return false;  // a full bar leaves the piece where it lies
   piece->visible = false;

@@ -22,12 +22,13 @@ namespace levels::template_a {
 // the pieces share the item's slot, and the hover shows how many are held.
 struct CountedItem {
   int item = 0;
-  std::string pieceStem;  // pickup names: "ball" N
-  std::string flagStem;   // piece N picked: "bl" N
-  int pieces = 0;         // pieces 1 .. pieces lie in the level
-  std::string heldField;  // held pieces, "ballcount"
-  std::string everField;  // pieces ever picked, "blcnt"
-  std::string one, many;  // hover words: 1 "Ball", 3 "Balls"
+  std::string pieceStem;     // pickup names: "ball" N
+  std::string flagStem;      // piece N picked: "bl" N
+  int pieces = 0;            // pieces 1 .. pieces lie in the level
+  std::string heldField;     // held pieces, "ballcount"
+  std::string everField;     // pieces ever picked, "blcnt"
+  std::string one, many;     // hover words: 1 "Ball", 3 "Balls"
+  std::string handler = {};  // the pickup handler's name, `addball`
 };
 
 struct BarConfig {
@@ -80,8 +81,9 @@ class InventoryBar {
   ItemIcon* icon(int item) const;
   int slotOf(int item) const;  // the slot that holds the item, 0 when it holds none
   bool holds(int item) const { return slotOf(item) != 0; }
-  int firstEmpty() const;  // 0 when all slots are taken
-  int& held(int item);     // held pieces of a counted item
+  int firstEmpty() const;          // 0 when all slots are taken
+  int& held(int item);             // held pieces of a counted item
+  int everPicked(int item) const;  // pieces of a counted item ever picked up
   const BarConfig& config() const { return config_; }
 
   // Makes the bar's fields readable on the scene (`scount1`, `inVar2`, `xpos`, ...).

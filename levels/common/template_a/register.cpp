@@ -20,4 +20,9 @@ void registerScripted(plat::Library& library, const std::string& className,
   library.registerClass(className, [&script] { return std::make_shared<ScriptedClip>(script); });
 }
 
+void registerScriptedIcon(plat::Library& library, const std::string& className,
+                          const ClipScript& script) {
+  library.registerClass(className, [&script] { return std::make_shared<ScriptedIcon>(script); });
+}
+
 }  // namespace levels::template_a

@@ -14,5 +14,8 @@ void registerIcons(plat::Library& library, const std::string& stem, int count);
 // A clip class whose state scripts are the rules of script (the level's static data).
 void registerScripted(plat::Library& library, const std::string& className,
                       const ClipScript& script);
+// A bar icon class whose state scripts arm pieces of its own.
+void registerScriptedIcon(plat::Library& library, const std::string& className,
+                          const ClipScript& script);
 
 }  // namespace levels::template_a

@@ -35,7 +35,9 @@ SceneA::SceneA(const SceneConfig& config)
   flags_.addFamily("h", config.itemFlags);
   flags_.addFamily("mi", config.itemFlags);
   for (auto& f : config.extraFlags) flags_.addFlag(f);
+  for (auto& c : config.counters) counters_[c] = 0;
   backView_ = config.mainViews.empty() ? "" : config.mainViews.front().label;
+  chainMain_ = backView_;
   registerViews();
   exposeFields();
 }
@@ -43,6 +45,7 @@ SceneA::SceneA(const SceneConfig& config)
 void SceneA::exposeFields() {
   for (auto& [name, f] : flags_.all()) expose(name, f);
   expose("gamestart", &gamestart);
+  for (auto& [name, value] : counters_) expose(name, &value);
   expose("panel", &selection_.panel);
   expose("dummyObjMc", [this] {
     plat::Clip* c = selection_.dummyObjMc.get();
@@ -64,6 +67,13 @@ bool SceneA::holds(const Conditions& when) {
     if (!f || *f == negated) return false;
   }
   return true;
+}
+
+int& SceneA::counter(std::string_view name) {
+  auto it = counters_.find(name);
+  if (it != counters_.end()) return it->second;
+  scratchCounter_ = 0;
+  return scratchCounter_;
 }
 
 // ---- Views ----
@@ -105,6 +115,7 @@ void SceneA::mainEntry(const MainView& view, const View* rules) {
     bar_.wireIcons([this](int item) { selection_.select(item); });
   }
   bar_.wireArrows();
+  wireArrows(view);
   if (plat::Clip* option = child("option_btn")) {
     option->buttonMode = true;
     option->on(plat::EventType::TapDown, "optionfunc1", [this](plat::Event&) { options_.open(); });
@@ -123,10 +134,28 @@ void SceneA::firstStart() {
 }
 
 void SceneA::openCloseUp(const MainView& from, plat::Event& ev) {
-  auto it = from.closeUps.find(ev.currentTarget->numberAfter("hit"));
+  int hotspot = ev.currentTarget->numberAfter("hit");
+  auto it = from.closeUps.find(hotspot);
   if (it == from.closeUps.end()) return;  // a hotspot without a close-up
+  const std::string* view = &it->second;
+  for (const FlaggedCloseUp& f : from.onceFlagged)
+    if (f.hotspot == hotspot && holds({f.flag})) view = &f.view;
   backView_ = from.label;
-  goToView(it->second);
+  chainMain_ = from.label;
+  goToView(*view);
+}
+
+void SceneA::wireArrows(const MainView& view) {
+  for (const Arrow& a : view.arrows) {
+    plat::Clip* c = child(a.name);
+    if (!c) continue;
+    c->buttonMode = true;
+    const std::string* target = &a.target;
+    c->on(plat::EventType::TapDown, a.handler, [this, target](plat::Event&) {
+      selection_.release();
+      goToView(*target);
+    });
+  }
 }
 
 void SceneA::closeUpEntry(const View& view) {
@@ -143,16 +172,28 @@ void SceneA::closeUpEntry(const View& view) {
     plat::Clip* c = child(sub.name);
     if (!c) continue;
     c->buttonMode = true;
-    const std::string* target = &sub.target;
-    c->on(plat::EventType::TapDown, sub.name + "fun",
-          [this, target](plat::Event&) { goToView(*target); });
+    const SubHotspot* s = &sub;
+    c->on(plat::EventType::TapDown, sub.name + "fun", [this, s](plat::Event&) {
+      if (!s->back.empty()) backView_ = s->back;
+      goToView(s->target);
+    });
   }
   applyRules(*this, view.rules);
 }
 
 void SceneA::back() {
-  selection_.release();
-  goToView(backView_);
+  bool toMain = std::any_of(config_.mainViews.begin(), config_.mainViews.end(),
+                            [this](const MainView& m) { return m.label == backView_; });
+  if (toMain) {
+    selection_.release();
+    goToView(backView_);
+    return;
+  }
+  // Back to a close-up of the chain (`backs40`): the selection stays, and the next back leads
+  // to the main view the chain began on.
+  std::string closeUp = backView_;
+  backView_ = chainMain_;
+  goToView(closeUp);
 }
 
 void SceneA::goToView(std::string_view label) {
@@ -177,6 +218,14 @@ void SceneA::completion() {
 
 void SceneA::addfun(plat::Event& ev) {
   bar_.pickUp(ev.currentTarget);
+}
+
+void SceneA::addPiece(plat::Event& ev) {
+  for (const CountedItem& c : config_.bar.counted)
+    if (ev.currentTarget->numberAfter(c.pieceStem) > 0) {
+      bar_.pickUpPiece(ev.currentTarget, c);
+      return;
+    }
 }
 
 void SceneA::removeItem(int item) {

@@ -3,6 +3,7 @@
 // (main views, close-ups "s" N, "endpage"). It holds all of the level's progress, the
 // inventory bar, the selection and panels, and the level's own options panel; its clips and
 // puzzles find it as their ancestor and use only the members offered below.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class SceneA : public plat::Clip {
   bool& h(int item) { return flags_.at("h", item); }
   bool& mi(int item) { return flags_.at("mi", item); }
   bool gamestart = false;
+  // An integer field of the level's tables (`countb1`); a name the level lacks reads scratch.
+  int& counter(std::string_view name);
 
   InventoryBar& bar() { return bar_; }
   ItemSelection& selection() { return selection_; }
@@ -39,6 +42,7 @@ class SceneA : public plat::Clip {
 
   // ---- Offered to the level's clips and puzzles ----
   void addfun(plat::Event& ev);           // the pickup handler
+  void addPiece(plat::Event& ev);         // `addball`, `addcell`: one piece of a counted item
   void removeItem(int item);              // miN, then `moveinventory`
   void goToView(std::string_view label);  // change of view by label
   plat::Clip* backButton() const { return child("back_btn"); }
@@ -70,10 +74,13 @@ class SceneA : public plat::Clip {
   void completion();
   void openCloseUp(const MainView& from, plat::Event& ev);  // `startfun1`
   void back();                                              // `backbutton1`
+  void wireArrows(const MainView& view);
   void exposeFields();
   void validate();
   plat::Clip* resolve(plat::Clip& owner, const std::string& path);
   void scheduleStep(const Step& step, plat::Clip* target);
+  void callLater(const std::string& use, int delayMs, plat::Clip& owner);
+  const CountedItem* pieceOf(const plat::Clip& c) const;  // a piece of a counted item
 
   const SceneConfig& config_;
   FlagBank flags_;
@@ -81,6 +88,9 @@ class SceneA : public plat::Clip {
   ItemSelection selection_;
   LevelOptions options_;
   std::string backView_;
+  std::string chainMain_;  // the main view the current chain of close-ups began on
+  std::map<std::string, int, std::less<>> counters_;
+  int scratchCounter_ = 0;
   int backHeld_ = 0;  // animations running that keep the player on the view
 };
 

@@ -36,11 +36,24 @@ void SceneA::applyRules(plat::Clip& owner, const std::vector<Rule>& rules) {
       if (bool* f = flag(r.path)) *f = true;
       continue;
     }
+    if (r.kind == Rule::Kind::Call) {
+      callLater(r.use, r.delayMs, owner);
+      continue;
+    }
     plat::Clip* c = resolve(owner, r.path);
     if (!c) continue;
     switch (r.kind) {
       case Rule::Kind::Pickup:
-        if (n(c->numberAfter("object"))) {
+        if (const CountedItem* piece = pieceOf(*c)) {
+          if (flags_.at(piece->flagStem, c->numberAfter(piece->pieceStem))) {
+            c->visible = false;
+          } else {
+            c->buttonMode = true;
+            c->on(plat::EventType::TapDown, piece->handler, [](plat::Event& ev) {
+              if (SceneA* s = sceneOf(ev.currentTarget)) s->addPiece(ev);
+            });
+          }
+        } else if (n(c->numberAfter("object"))) {
           c->visible = false;
         } else {
           c->buttonMode = true;
@@ -62,6 +75,7 @@ void SceneA::applyRules(plat::Clip& owner, const std::vector<Rule>& rules) {
         c->alpha = r.alpha;
         break;
       case Rule::Kind::SetFlag:
+      case Rule::Kind::Call:
         break;
     }
   }
@@ -78,6 +92,10 @@ void SceneA::arm(plat::Clip& control, const std::string& use, plat::Clip& owner)
 }
 
 void SceneA::runUse(const std::string& name, plat::Clip& owner, plat::Clip& control) {
+  if (auto custom = config_.custom.find(name); custom != config_.custom.end()) {
+    custom->second(*this, owner, control);
+    return;
+  }
   auto it = config_.uses.find(name);
   if (it == config_.uses.end()) {
     plat::rt().error("level scene '" + className() + "': no handler '" + name + "'");
@@ -93,10 +111,13 @@ void SceneA::runUse(const std::string& name, plat::Clip& owner, plat::Clip& cont
     return;  // used before: a one-shot control acts once
   control.buttonMode = false;
   control.off(plat::EventType::TapDown, name);
+  if (u.hidesControl) control.visible = false;
   if (u.item) removeItem(u.item);
   if (u.item && u.clearsSelection) h(u.item) = false;
   for (auto& f : u.sets)
     if (bool* p = flag(f)) *p = true;
+  for (auto& f : u.clears)
+    if (bool* p = flag(f)) *p = false;
   if (u.hidesBack) holdBack();
   plat::Clip* target = resolve(owner, u.target);
   if (target) {
@@ -105,6 +126,21 @@ void SceneA::runUse(const std::string& name, plat::Clip& owner, plat::Clip& cont
   }
   for (const Step& step : u.later) scheduleStep(step, target ? target : &owner);
   if (!u.gotoView.empty()) goToView(u.gotoView);
+}
+
+const CountedItem* SceneA::pieceOf(const plat::Clip& c) const {
+  for (const CountedItem& piece : config_.bar.counted)
+    if (c.numberAfter(piece.pieceStem) > 0) return &piece;
+  return nullptr;
+}
+
+void SceneA::callLater(const std::string& use, int delayMs, plat::Clip& owner) {
+  plat::Handle<plat::Clip> scene(this), ownerHandle(&owner);
+  plat::rt().clock().delay(delayMs, [scene, ownerHandle, use] {
+    auto* s = dynamic_cast<SceneA*>(scene.get());
+    plat::Clip* o = ownerHandle.get();
+    if (s && o && s->onStage() && o->onStage()) s->runUse(use, *o, *o);
+  });
 }
 
 void SceneA::scheduleStep(const Step& step, plat::Clip* target) {

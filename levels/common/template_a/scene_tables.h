@@ -3,6 +3,7 @@
 // entry, the handlers of its targets and one-tap controls with their timed steps, the group
 // checks, the item panels with their close rules, and the hotspots of its main views. A level
 // is its tables plus the few clips that behave in a way of their own.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,7 +12,13 @@
 #include "levels/common/template_a/inventory_bar.h"
 #include "platform/geometry.h"
 
+namespace plat {
+class Clip;
+}
+
 namespace levels::template_a {
+
+class SceneA;
 
 // Every name must hold; "!name" holds while that flag is false. Empty: always.
 using Conditions = std::vector<std::string>;
@@ -19,12 +26,14 @@ using Conditions = std::vector<std::string>;
 // One thing a view or clip does each time it enters a state, in table order.
 struct Rule {
   enum class Kind {
-    Pickup,   // the pickup "object" N at path: hidden once nN, else armed with `addfun`
+    Pickup,   // the pickup "object" N at path: hidden once nN, else armed with `addfun`; a
+              // piece of a counted item ("ball" N) likewise with its own flag and handler
     Arm,      // the control at path gets the hand cursor and the handler `use` on tap-down
     State,    // the clip at path goes to `state`
     Hide,     // the clip at path is hidden
     Alpha,    // the clip at path takes `alpha`
     SetFlag,  // the flag named by path is set (a clue view)
+    Call,     // the level's own handler `use` runs `delayMs` after the entry
   };
   Kind kind = Kind::State;
   std::string path;  // below the view or clip that runs the rule
@@ -32,6 +41,7 @@ struct Rule {
   int state = 0;
   double alpha = 1;
   std::string use;
+  int delayMs = 0;
 };
 
 inline Rule pickup(std::string path) {
@@ -51,6 +61,9 @@ inline Rule alphaOf(std::string path, double alpha, Conditions when) {
 }
 inline Rule setFlag(std::string flag) {
   return {Rule::Kind::SetFlag, std::move(flag), {}, 0, 1, {}};
+}
+inline Rule callLater(std::string use, int delayMs) {
+  return {Rule::Kind::Call, {}, {}, 0, 1, std::move(use), delayMs};
 }
 
 // A later step of a handler, at a time counted from the tap.
@@ -93,6 +106,8 @@ struct Use {
   bool hidesBack = false;        // `back_btn` is hidden until a step shows it again
   std::string target;            // clip the handler changes, below its owner; "" the owner
   std::vector<std::string> sets;
+  std::vector<std::string> clears;  // flags cleared at the use
+  bool hidesControl = false;        // the used control disappears
   int state = 0;
   std::optional<double> alpha;
   std::string gotoView;  // the level changes to this view at once
@@ -154,12 +169,28 @@ struct ItemPanel {
   std::vector<CloseRule> rules;
 };
 
+// An arrow from a main view to another: it releases the selected item on the way.
+struct Arrow {
+  std::string name;     // `backbutton`
+  std::string handler;  // `backfunc`
+  std::string target;   // "pg2"
+};
+
+// A hotspot that opens another close-up once a flag is set (a solved puzzle's view).
+struct FlaggedCloseUp {
+  int hotspot = 0;
+  std::string flag;
+  std::string view;
+};
+
 // A main view and the close-up each of its hotspots "hit" N opens.
 struct MainView {
   std::string label;
   std::string handler;  // `startfun1`
   std::map<int, std::string> closeUps;
   bool first = false;  // the view that starts the level
+  std::vector<Arrow> arrows = {};
+  std::vector<FlaggedCloseUp> onceFlagged = {};
 };
 
 // A hotspot inside a close-up that leads to a further close-up.
@@ -167,7 +198,14 @@ struct SubHotspot {
   std::string closeUp;
   std::string name;
   std::string target;
+  // Where back leads from the close-up it opens: "" keeps the chain's main view; a close-up
+  // returns there keeping the selection, and back from it leads to the chain's main view.
+  std::string back = {};
 };
+
+// A handler of a level's own clip that tables do not describe (a code lock's keys): it gets
+// the scene, the clip that armed the control and the control itself.
+using CustomUse = std::function<void(SceneA& scene, plat::Clip& owner, plat::Clip& control)>;
 
 struct SceneConfig {
   int level = 1;
@@ -186,6 +224,8 @@ struct SceneConfig {
   std::vector<View> views;
   std::map<std::string, Use> uses;
   std::map<std::string, GroupCheck> checks;
+  std::map<std::string, CustomUse> custom;
+  std::vector<std::string> counters;  // integer fields of the scene, 0 at its creation
 };
 
 }  // namespace levels::template_a

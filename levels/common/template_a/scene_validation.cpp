@@ -27,13 +27,15 @@ void SceneA::validate() {
     for (const Rule& r : v.rules) {
       checkFlags(r.when, "view '" + v.label + "'");
       if (r.kind == Rule::Kind::SetFlag) checkFlags({r.path}, "view '" + v.label + "'");
-      if (r.kind == Rule::Kind::Arm && !config_.uses.count(r.use))
+      bool known = config_.uses.count(r.use) || config_.custom.count(r.use);
+      if ((r.kind == Rule::Kind::Arm || r.kind == Rule::Kind::Call) && !known)
         report("view '" + v.label + "': unknown handler '" + r.use + "'");
     }
   }
   for (auto& [name, u] : config_.uses) {
     checkFlags(u.needs, "handler '" + name + "'");
     checkFlags(u.sets, "handler '" + name + "'");
+    checkFlags(u.clears, "handler '" + name + "'");
     if (u.item < 0 || u.item > config_.items)
       report("handler '" + name + "': no item " + std::to_string(u.item));
     for (auto& s : u.later) {

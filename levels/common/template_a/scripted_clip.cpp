@@ -4,13 +4,22 @@
 
 namespace levels::template_a {
 
-ScriptedClip::ScriptedClip(const ClipScript& script) {
+void attachScript(plat::Clip& clip, const ClipScript& script) {
   for (auto& [state, rules] : script.states) {
     const std::vector<Rule>* r = &rules;
-    onState(state, [this, r] {
-      if (SceneA* scene = sceneOf(this)) scene->applyRules(*this, *r);
+    plat::Clip* self = &clip;
+    clip.onState(state, [self, r] {
+      if (SceneA* scene = sceneOf(self)) scene->applyRules(*self, *r);
     });
   }
+}
+
+ScriptedClip::ScriptedClip(const ClipScript& script) {
+  attachScript(*this, script);
+}
+
+ScriptedIcon::ScriptedIcon(const ClipScript& script) {
+  attachScript(*this, script);
 }
 
 }  // namespace levels::template_a

@@ -2,6 +2,8 @@
 
 namespace level1 {
 
+using ta::oneTap;
+
 namespace {
 
 constexpr int kStepMs = 200;
@@ -19,14 +21,6 @@ ta::Use container(int item, const std::string& flag) {
   u.state = 2;
   u.later = {ta::stepTo(kStepMs, 3), ta::stepTo(2 * kStepMs, 4),
              ta::lastStep(3 * kStepMs, 5, flag, true)};
-  return u;
-}
-
-ta::Use oneTap(const std::string& target, const std::string& flag, int state) {
-  ta::Use u;
-  u.target = target;
-  u.sets = {flag};
-  u.state = state;
   return u;
 }
 

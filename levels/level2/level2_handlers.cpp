@@ -2,20 +2,13 @@
 
 namespace level2 {
 
+using ta::oneTap;
+
 namespace {
 
 constexpr int kStickStepMs = 200;
 constexpr int kBoxStepMs = 300;
 constexpr int kBallCheckMs = 100;
-
-// A control that opens a clip once: its flag, the clip's next state.
-ta::Use oneTap(const std::string& target, const std::string& flag, int state) {
-  ta::Use u;
-  u.target = target;
-  u.sets = {flag};
-  u.state = state;
-  return u;
-}
 
 // A coloured ball of the ball table: its item placed on its spot, once the clue is known.
 ta::Use colouredBall(int item, const std::string& colour) {

@@ -1,19 +1,12 @@
 #include "levels/level3/level3.h"
 
 #include "levels/common/template_b/register_level.h"
-#include "levels/common/template_b/scene_b.h"
 
 namespace levels::level3 {
 
 using namespace template_b;
 
 namespace {
-
-// The scene of level three: the template run on level three's tables.
-class Level3Scene : public SceneB {
- public:
-  Level3Scene() : SceneB(level3::tables()) {}
-};
 
 LevelTables build() {
   LevelTables t;
@@ -42,7 +35,7 @@ const LevelTables& tables() {
 }
 
 void registerClasses(plat::Library& library) {
-  registerLevel(library, tables(), [] { return std::make_shared<Level3Scene>(); });
+  registerLevel(library, tables());
 }
 
 }  // namespace levels::level3

@@ -1,19 +1,12 @@
 #include "levels/level4/level4.h"
 
 #include "levels/common/template_b/register_level.h"
-#include "levels/common/template_b/scene_b.h"
 
 namespace levels::level4 {
 
 using namespace template_b;
 
 namespace {
-
-// The scene of level four: the template run on level four's tables.
-class Level4Scene : public SceneB {
- public:
-  Level4Scene() : SceneB(level4::tables()) {}
-};
 
 LevelTables build() {
   LevelTables t;
@@ -43,7 +36,7 @@ const LevelTables& tables() {
 }
 
 void registerClasses(plat::Library& library) {
-  registerLevel(library, tables(), [] { return std::make_shared<Level4Scene>(); });
+  registerLevel(library, tables());
 }
 
 }  // namespace levels::level4

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "level3_game.h"
-#include "levels/common/template_b/dial_puzzle.h"
 
 namespace level3test {
 namespace {
@@ -27,10 +26,6 @@ const Dial kDials[] = {
 
 class Level3Dials : public Level3Game {
  public:
-  std::string piece(const Dial& d, std::size_t k) {
-    return d.cls + "." + d.stem + std::to_string(k);
-  }
-  tb::DialPuzzle* puzzle(const Dial& d) { return dynamic_cast<tb::DialPuzzle*>(at(d.cls)); }
   void enter(const Dial& d) {
     enterLevel();
     wait(100);
@@ -38,9 +33,6 @@ class Level3Dials : public Level3Game {
     if (d.clueItem) give(d.clueItem);  // item 1 also gives slou2 its precondition, th1
     go(d.view);
     wait(100);
-  }
-  void allOnTarget(const Dial& d) {
-    for (std::size_t k = 0; k < d.targets.size(); ++k) turn(piece(d, k + 1), d.targets[k]);
   }
 };
 

@@ -19,45 +19,16 @@ const std::set<int> kFoundLater = {1, 2, 3, 4, 9, 10, 13};
 
 class Level4Controls : public Level4Game {
  public:
-  // Every shown control below `c` with a hand cursor must take the tap aimed at it.
-  void expectReachable(plat::Clip* c, const std::string& where) {
-    for (auto& kid : c->children()) expectReachable(kid.get(), where);
-    if (!c->buttonMode || !c->shownOnStage() || blocked(*c)) return;
-    plat::Rect area = game::visibleArea(*c, display());
-    if (area.empty()) return;  // a bar icon outside the window, a panel away
-    plat::Clip* hit = rt().input().hitTest(area.centre());
-    EXPECT_TRUE(game::isWithin(hit, c)) << where << ": '" << c->path() << "' is covered by '"
-                                        << (hit ? hit->path() : "nothing") << "'";
-    ++checked;
-  }
-  // A disabled arrow lies under its shown blocker on purpose.
-  bool blocked(const plat::Clip& c) {
-    const char* blocker = c.name() == "next_inv" ? "nhit" : c.name() == "prev_inv" ? "phit" : "";
-    plat::Clip* b = *blocker ? scene()->child(blocker) : nullptr;
-    return b && b->visible;
-  }
   void expectNoItemShown(plat::Clip* c, const std::string& where) {
-    for (auto& kid : c->children()) expectNoItemShown(kid.get(), where);
-    if (!kFoundLater.count(c->numberAfter("thing")) || !c->shownOnStage()) return;
-    EXPECT_TRUE(game::visibleArea(*c, display()).empty())
-        << where << ": '" << c->path() << "' shows before it can be found";
+    TemplateBGame::expectNoItemShown(c, where,
+                                     [](int item) { return kFoundLater.count(item) > 0; });
   }
-  int checked = 0;
 };
 
 TEST_F(Level4Controls, EveryControlOfEveryViewTakesItsTap) {
   const std::initializer_list<const char*> opened = {"open1", "open2", "open3", "open4",
                                                      "open7", "use1",  "use2",  "use24"};
-  for (bool open : {false, true}) {
-    enterLevel();
-    wait(100);
-    if (open) set(opened);
-    for (const char* v : kViews) {
-      go(v);
-      wait(150);  // the dials arm
-      expectReachable(scene(), std::string(v) + (open ? " opened" : " closed"));
-    }
-  }
+  sweepViews({std::begin(kViews), std::end(kViews)}, opened);
   // The sweep met the hotspots, shortcuts, targets, pickups, dials and arrows.
   EXPECT_GT(checked, 100);
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "level4_game.h"
-#include "levels/common/template_b/dial_puzzle.h"
 
 namespace level4test {
 namespace {
@@ -25,10 +24,6 @@ constexpr int kStates = 11;
 
 class Level4Dials : public Level4Game {
  public:
-  std::string piece(const Dial& d, std::size_t k) {
-    return d.cls + "." + d.stem + std::to_string(k);
-  }
-  tb::DialPuzzle* puzzle(const Dial& d) { return dynamic_cast<tb::DialPuzzle*>(at(d.cls)); }
   // Items 1 .. 3 and 9 held, item 9 in slot 3.
   void enter(const Dial& d) {
     enterLevel();
@@ -39,9 +34,6 @@ class Level4Dials : public Level4Game {
     give(7);
     go(d.view);
     wait(100);
-  }
-  void allOnTarget(const Dial& d) {
-    for (std::size_t k = 0; k < d.targets.size(); ++k) turn(piece(d, k + 1), d.targets[k]);
   }
 };
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "levels/common/template_a/inventory_bar.h"
@@ -113,6 +114,15 @@ struct Use {
   std::string gotoView;  // the level changes to this view at once
   std::vector<Step> later;
 };
+
+// A control that opens a clip once: its flag, the clip's next state.
+inline Use oneTap(std::string target, std::string flag, int state) {
+  Use u;
+  u.target = std::move(target);
+  u.sets = {std::move(flag)};
+  u.state = state;
+  return u;
+}
 
 // A check over a group of targets, run by a step: once every flag holds it sets its result,
 // and acts only while the result is still clear, so two fills close together act once.

@@ -37,6 +37,24 @@ enum class Do {
   Later,
 };
 
+// The actions whose path names a clip below their base.
+inline bool namesClip(Do what) {
+  switch (what) {
+    case Do::Hide:
+    case Do::Show:
+    case Do::State:
+    case Do::Alpha:
+    case Do::Target:
+    case Do::Pickup:
+    case Do::CountedPickup:
+    case Do::Picture:
+    case Do::Control:
+      return true;
+    default:
+      return false;
+  }
+}
+
 struct Action {
   Do what = Do::Hide;
   std::string path;

@@ -1,6 +1,7 @@
 #include "levels/common/template_b/register_level.h"
 
 #include "levels/common/template_b/dial_puzzle.h"
+#include "levels/common/template_b/scene_b.h"
 #include "levels/common/template_b/table_clip.h"
 #include "levels/common/template_b/tables_check.h"
 #include "platform/runtime.h"
@@ -16,6 +17,10 @@ void registerLevel(plat::Library& library, const LevelTables& tables,
     library.registerClass(c.symbol, [&c] { return std::make_shared<TableClip>(c); });
   for (const auto& p : tables.puzzles)
     library.registerClass(p.cls, [&p] { return std::make_shared<DialPuzzle>(p); });
+}
+
+void registerLevel(plat::Library& library, const LevelTables& tables) {
+  registerLevel(library, tables, [&tables] { return std::make_shared<SceneB>(tables); });
 }
 
 ClipScript containerOfItem10() {

@@ -9,6 +9,9 @@ namespace levels::template_b {
 
 // `tables` must outlive the library (a level's tables are static).
 void registerLevel(plat::Library& library, const LevelTables& tables, plat::Library::Factory scene);
+// The level's scene is the template run on its tables: a level with nothing of its own in the
+// scene class registers this way.
+void registerLevel(plat::Library& library, const LevelTables& tables);
 
 // The container of item 10 behaves alike in every level that places it.
 ClipScript containerOfItem10();

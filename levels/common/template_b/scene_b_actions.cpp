@@ -14,24 +14,6 @@ std::string describe(const plat::Clip& c) {
          (label.empty() ? "state " + std::to_string(c.currentState()) : "\"" + label + "\"");
 }
 
-// The actions whose path names a clip below their base.
-bool namesClip(Do what) {
-  switch (what) {
-    case Do::Hide:
-    case Do::Show:
-    case Do::State:
-    case Do::Alpha:
-    case Do::Target:
-    case Do::Pickup:
-    case Do::CountedPickup:
-    case Do::Picture:
-    case Do::Control:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 plat::Clip* SceneB::clipAt(plat::Clip& base, const std::string& path) {

@@ -261,27 +261,8 @@ class ClassChecker {
   void paths(const std::string& where, const plat::ClipClass& cls, int state,
              const std::vector<Action>& actions) {
     for (const auto& a : actions) {
-      switch (a.what) {
-        case Do::Hide:
-        case Do::Show:
-        case Do::State:
-        case Do::Alpha:
-        case Do::Target:
-        case Do::Pickup:
-        case Do::CountedPickup:
-        case Do::Picture:
-          need(where, cls, state, a.path);
-          break;
-        case Do::Control:
-          need(where, cls, state, a.path);
-          paths(where, cls, state, a.then);
-          break;
-        case Do::After:
-          paths(where, cls, state, a.then);
-          break;
-        default:
-          break;
-      }
+      if (namesClip(a.what)) need(where, cls, state, a.path);
+      if (a.what == Do::Control || a.what == Do::After) paths(where, cls, state, a.then);
     }
   }
   void puzzle(const DialSpec& p) {

@@ -1,0 +1,130 @@
+#pragma once
+// A level on the second template in the whole game, in-process, on a fresh save folder: the game
+// is brought to the level's game page, and the tests tap, wait and read the scene as a player and
+// the script runner would.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "levels/common/template_b/dial_puzzle.h"
+#include "levels/common/template_b/scene_b.h"
+#include "tests/game_harness.h"
+
+namespace templatebtest {
+
+namespace tb = levels::template_b;
+
+// Paths start at the level scene. A new scene's start is still 100 ms away when a test begins
+// or enters the level again.
+template <int Level>
+class TemplateBGame : public testgame::LevelHarness<tb::SceneB> {
+ public:
+  TemplateBGame() : testgame::LevelHarness<tb::SceneB>(Level, "bg1") {}
+
+  tb::StorageBar& bar() { return scene()->bar; }
+  bool& flag(const std::string& name) {
+    bool* f = scene()->flags.find(name);
+    EXPECT_NE(f, nullptr) << name;
+    static bool none;
+    return f ? *f : none;
+  }
+  void set(std::initializer_list<const char*> names) {
+    for (const char* n : names) flag(n) = true;
+  }
+
+  // Taps a dial until it shows the state.
+  void turn(const std::string& piece, int state) {
+    for (int n = 0; n < 30 && at(piece) && at(piece)->currentState() != state; ++n) tap(piece);
+    ASSERT_EQ(at(piece)->currentState(), state) << piece;
+  }
+  void go(const std::string& label) {
+    scene()->changeView(label);
+    ASSERT_EQ(view(), label);
+  }
+  void back() { tap("back_btn"); }
+  // The item's icon tapped in the bar, paged to as a player would.
+  void select(int item) {
+    ASSERT_TRUE(bar().holds(item)) << "item " << item << " is not in the bar";
+    int k = bar().refid[static_cast<std::size_t>(item)];
+    while ((k - 1) / 5 > bar().scount1) tap("next_inv");
+    while ((k - 1) / 5 < bar().scount1) tap("prev_inv");
+    tap("storagedevice.stobj" + std::to_string(item));
+  }
+  // Puts an item into the bar as its pickup would, wherever the player found it.
+  void give(int item) {
+    auto pickup = std::make_shared<plat::Clip>();
+    pickup->setName("thing" + std::to_string(item));
+    scene()->addstoragefunction(pickup.get());
+    ASSERT_TRUE(bar().holds(item)) << "item " << item;
+  }
+  // Items 1 to `last`, in that order.
+  void giveUpTo(int last) {
+    for (int n = 1; n <= last; ++n) give(n);
+  }
+  int itemIn(int slot) { return bar().objectId[static_cast<std::size_t>(slot)]; }
+  int ads() { return rt().ads().requests() + rt().ads().shows(); }
+
+  // A dial puzzle's case: its class `cls`, its pieces "cls.stemK" (K from 1) and their
+  // `targets`.
+  template <class Dial>
+  static std::string piece(const Dial& d, std::size_t k) {
+    return d.cls + "." + d.stem + std::to_string(k);
+  }
+  template <class Dial>
+  tb::DialPuzzle* puzzle(const Dial& d) {
+    return dynamic_cast<tb::DialPuzzle*>(at(d.cls));
+  }
+  // Every piece turned onto its target, in order.
+  template <class Dial>
+  void allOnTarget(const Dial& d) {
+    for (std::size_t k = 0; k < d.targets.size(); ++k) turn(piece(d, k + 1), d.targets[k]);
+  }
+
+  // The control sweep: every shown control below `c` with a hand cursor must take the tap
+  // aimed at it.
+  void expectReachable(plat::Clip* c, const std::string& where) {
+    for (auto& kid : c->children()) expectReachable(kid.get(), where);
+    if (!c->buttonMode || !c->shownOnStage() || blocked(*c)) return;
+    plat::Rect area = game::visibleArea(*c, display());
+    if (area.empty()) return;  // a bar icon outside the window, a panel away
+    plat::Clip* hit = rt().input().hitTest(area.centre());
+    EXPECT_TRUE(game::isWithin(hit, c)) << where << ": '" << c->path() << "' is covered by '"
+                                        << (hit ? hit->path() : "nothing") << "'";
+    ++checked;
+  }
+  // A disabled arrow lies under its shown blocker on purpose.
+  bool blocked(const plat::Clip& c) {
+    const char* blocker = c.name() == "next_inv" ? "nhit" : c.name() == "prev_inv" ? "phit" : "";
+    plat::Clip* b = *blocker ? scene()->child(blocker) : nullptr;
+    return b && b->visible;
+  }
+  // Every view, closed and then with the flags `opened` set, swept on a new entry each.
+  void sweepViews(const std::vector<const char*>& views,
+                  std::initializer_list<const char*> opened) {
+    for (bool open : {false, true}) {
+      enterLevel();
+      wait(100);
+      if (open) set(opened);
+      for (const char* v : views) {
+        go(v);
+        wait(150);  // the dials arm
+        expectReachable(scene(), std::string(v) + (open ? " opened" : " closed"));
+      }
+    }
+  }
+  // No item `hidden` accepts, that is still to be found, may be seen below `c`.
+  template <class Hidden>
+  void expectNoItemShown(plat::Clip* c, const std::string& where, const Hidden& hidden) {
+    for (auto& kid : c->children()) expectNoItemShown(kid.get(), where, hidden);
+    if (!hidden(c->numberAfter("thing")) || !c->shownOnStage()) return;
+    EXPECT_TRUE(game::visibleArea(*c, display()).empty())
+        << where << ": '" << c->path() << "' shows before it can be found";
+  }
+  int checked = 0;
+};
+
+}  // namespace templatebtest

@@ -4,6 +4,7 @@
 #include "levels/level2/register.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
+#include "levels/level5/level5.h"
 
 namespace levels {
 
@@ -14,6 +15,7 @@ void registerLevels(plat::Library& library) {
   level2::registerClasses(library);
   level3::registerClasses(library);
   level4::registerClasses(library);
+  level5::registerClasses(library);
 }
 
 }  // namespace levels

@@ -5,6 +5,7 @@
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
+#include "levels/level6/level6.h"
 
 namespace levels {
 
@@ -16,6 +17,7 @@ void registerLevels(plat::Library& library) {
   level3::registerClasses(library);
   level4::registerClasses(library);
   level5::registerClasses(library);
+  level6::registerClasses(library);
 }
 
 }  // namespace levels

@@ -27,6 +27,7 @@ enum class Do {
   Target,         // "hitstobj" M: the level's item use
   Pickup,         // "thing" N: the level's pickup, hidden at wiring once `th` N is set
   CountedPickup,  // "thing" N: a piece of counted item family `n` (1 to 3)
+  CountDown,      // one piece of counted item family `n` used: its count and text go down
   Picture,        // "thing" N shown without a handler, hidden once `th` N is set
   Control,        // a switch or shortcut: on tap, the actions in `then`
   // Timing; delays belong to the base clip and die with it.
@@ -116,6 +117,9 @@ inline Action pickup(std::string path) {
 }
 inline Action countedPickup(std::string path, int family) {
   return {Do::CountedPickup, std::move(path), family, 1, {}, {}};
+}
+inline Action countDown(int family, Conditions when = {}) {
+  return {Do::CountDown, {}, family, 1, std::move(when), {}};
 }
 inline Action picture(std::string path) {
   return {Do::Picture, std::move(path), 0, 1, {}, {}};

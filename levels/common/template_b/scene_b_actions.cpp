@@ -86,6 +86,9 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
               [this, family](plat::Event& ev) { addfun(family, ev.currentTarget); });
       }
       return;
+    case Do::CountDown:
+      bar.useCountedPiece(a.n);
+      return;
     case Do::Picture:
       if (plat::Clip* c = clipAt(base, a.path))
         if (flags.get("th" + std::to_string(numberInPath(a.path, "thing")))) c->visible = false;

@@ -123,6 +123,10 @@ void SceneB::addfun(int family, plat::Clip* piece) {
   int n = piece->numberAfter("thing");
   flags.set(kLetters[family - 1] + std::to_string(n));
   bar.addCountedPiece(family);
+  // A level that declares the full-set flags (gvarr, tvarr, qvarr) among its own can test them
+  // in its item uses like any other flag.
+  static constexpr const char* kFullSets[] = {"gvarr", "tvarr", "qvarr"};
+  if (bar.fullSet[static_cast<std::size_t>(family - 1)]) flags.set(kFullSets[family - 1]);
 }
 
 void SceneB::clueRemoval(std::string_view name) {

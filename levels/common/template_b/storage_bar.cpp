@@ -226,4 +226,14 @@ int StorageBar::addCountedPiece(int f) {
   return count;
 }
 
+int StorageBar::useCountedPiece(int f) {
+  if (f < 1 || f > kFamilies) return 0;
+  auto i = static_cast<std::size_t>(f - 1);
+  if (counts[i] > 0) --counts[i];
+  if (plat::Clip* c = icon(countedItem(f)))
+    if (plat::Clip* text = c->child("txt" + std::to_string(f)))
+      text->setText(std::to_string(counts[i]));
+  return counts[i];
+}
+
 }  // namespace levels::template_b

@@ -63,6 +63,9 @@ class StorageBar {
   // A counted piece of family f: the count goes up, its text shows it, the fourth piece sets
   // the full-set flag, and the first places the item. Returns the new count.
   int addCountedPiece(int f);
+  // One piece of family f used: the count goes down (never below 0) and its text shows it; the
+  // full-set flag stays, so the rest of the set can still be used. Returns the new count.
+  int useCountedPiece(int f);
 
   bool holds(int n) const;
   int itemCount() const { return static_cast<int>(id.size()) - 1; }

@@ -123,6 +123,10 @@ class TableChecker {
             flag(where, kLetters[a.n - 1] + std::to_string(numberInPath(a.path, "thing")));
           break;
         }
+        case Do::CountDown:
+          if (a.n < 1 || a.n > StorageBar::kFamilies)
+            problem(where, "count-down of counted family " + std::to_string(a.n));
+          break;
         case Do::Control:
         case Do::After:
         case Do::Later:

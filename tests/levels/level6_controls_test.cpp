@@ -1,0 +1,105 @@
+// Level six's manifest against its controls: in every view, closed and opened, every wired
+// control takes a tap at its centre, the dial pieces start at state 1, and nothing that lies
+// behind a lock can be seen or tapped before it opens.
+#include <gtest/gtest.h>
+
+#include "level6_game.h"
+
+namespace level6test {
+namespace {
+
+const char* const kViews[] = {"bg1",    "zoom1",  "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom8",
+                              "zoom9",  "zoom10", "zoom11", "zoom12", "zoom13", "zoom14", "zoom15",
+                              "zoom17", "zoom18", "zoom19", "zoom21", "zoom22", "zoom23", "zoom24"};
+
+class Level6Controls : public Level6Game {
+ public:
+  // Everything inside a clip (a container, a board, a drawer) is found later; what lies free
+  // in a view is a child of the scene itself.
+  void expectNothingInsideShown(plat::Clip* c, const std::string& where) {
+    for (auto& kid : c->children()) expectNothingInsideShown(kid.get(), where);
+    if (c->numberAfter("thing") < 0 || c->parent() == scene() || !c->shownOnStage()) return;
+    EXPECT_TRUE(game::visibleArea(*c, display()).empty())
+        << where << ": '" << c->path() << "' shows before it can be found";
+    EXPECT_FALSE(c->buttonMode) << where << ": '" << c->path() << "' takes taps";
+  }
+};
+
+TEST_F(Level6Controls, EveryControlOfEveryViewTakesItsTap) {
+  const std::initializer_list<const char*> opened = {
+      "open1", "open2", "open3", "open4", "open5",  "open6", "open9", "open10",
+      "use9",  "use10", "use11", "use12", "open12", "use13", "use4",  "use8"};
+  sweepViews({std::begin(kViews), std::end(kViews)}, opened);
+  EXPECT_GT(checked, 100);
+}
+
+TEST_F(Level6Controls, TheMainViewsControlsShowTheHand) {
+  wait(100);
+  std::vector<std::string> wired = {"back_btn", "next_inv",  "prev_inv", "thing17",
+                                    "thing18",  "stool.op1", "cub1.op2"};
+  for (int k = 1; k <= 11; ++k) wired.push_back("hit" + std::to_string(k));
+  for (int n = 1; n <= 7; ++n) wired.push_back("storagedevice.stobj" + std::to_string(n));
+  for (const auto& path : wired) EXPECT_TRUE(at(path)->buttonMode) << path;
+}
+
+TEST_F(Level6Controls, NothingInsideALockShowsBeforeItOpensAndDialsStartAtOne) {
+  wait(100);
+  for (const char* v : kViews) {
+    go(v);
+    wait(100);
+    expectNothingInsideShown(scene(), v);
+    for (const char* d : {"sol1", "sol2", "sol3", "sol4", "sol5", "sol6"})
+      if (plat::Clip* p = scene()->find(d)) {
+        for (auto& piece : p->children()) EXPECT_EQ(piece->currentState(), 1) << piece->path();
+      }
+  }
+  for (int n = 1; n <= 7; ++n)
+    EXPECT_TRUE(
+        game::visibleArea(*at("storagedevice.stobj" + std::to_string(n)), display()).empty());
+}
+
+// The stool's shortcut leads below it, and back leads to the cupboard whichever view it was
+// taken in.
+TEST_F(Level6Controls, TheStoolsShortcutReturnsToTheCupboard) {
+  for (const char* from : {"bg1", "zoom1"}) {
+    SCOPED_TRACE(from);
+    enterLevel();
+    wait(100);
+    go(from);
+    tap("stool.op1");
+    EXPECT_TRUE(flag("open9"));
+    tap("stool.zss1");
+    EXPECT_EQ(view(), "zoom2");
+    back();
+    EXPECT_EQ(view(), "zoom1");
+  }
+}
+
+// Both clue panels reveal their clue; closing marks the icon.
+TEST_F(Level6Controls, TheCluePanelsRevealTheirClues) {
+  wait(100);
+  give(1);
+  give(2);
+  const struct {
+    int item;
+    const char *panel, *control, *clue, *close, *flag;
+  } panels[] = {{1, "panel1_mc", "ophit", "gh1", "close1_mc", "open8"},
+                {2, "panel2_mc", "oh", "gh", "close2_mc", "open7"}};
+  for (const auto& p : panels) {
+    std::string icon =
+        "storagedevice.stobj" + std::to_string(p.item) + ".obj" + std::to_string(p.item);
+    select(p.item);
+    wait(500);
+    expectReachable(at(p.panel), p.panel);
+    tap(std::string(p.panel) + "." + p.control);
+    EXPECT_TRUE(flag(p.flag));
+    EXPECT_EQ(at(std::string(p.panel) + "." + p.clue)->currentState(), 2);
+    EXPECT_EQ(at(icon)->currentState(), 1);
+    tap(std::string(p.panel) + "." + p.close);
+    EXPECT_EQ(at(icon)->currentState(), 2);
+    wait(500);
+  }
+}
+
+}  // namespace
+}  // namespace level6test

@@ -41,22 +41,7 @@ TEST_F(Level3Dials, EachSolvesOnItsTargetsAndActs300MsLater) {
     SCOPED_TRACE(d.cls);
     enter(d);
     set(d.needs);
-    int before = ads();
-    allOnTarget(d);
-    // The advert comes with the solving tap; the pieces are disarmed at once.
-    EXPECT_EQ(ads() - before, 1);
-    EXPECT_TRUE(puzzle(d)->solved());
-    EXPECT_FALSE(at(piece(d, 1))->buttonMode);
-    tap(piece(d, 1));
-    EXPECT_EQ(at(piece(d, 1))->currentState(), d.targets[0]);
-    wait(299);
-    EXPECT_FALSE(flag(d.sets));
-    EXPECT_EQ(view(), d.view);
-    wait(1);
-    EXPECT_TRUE(flag(d.sets));
-    EXPECT_EQ(view(), d.parent);
-    EXPECT_EQ(at(d.opened)->currentState(), 2);
-    EXPECT_EQ(ads() - before, 1);
+    expectSolvedThenActs(d, d.parent);
     if (d.clueItem) {
       EXPECT_FALSE(bar().holds(d.clueItem));
       EXPECT_FALSE(at("storagedevice.stobj" + std::to_string(d.clueItem))->visible);

@@ -42,19 +42,7 @@ TEST_F(Level4Dials, EachSolvesOnItsTargetsAndActs300MsLater) {
     SCOPED_TRACE(d.cls);
     enter(d);
     flag(d.need) = true;
-    int before = ads();
-    allOnTarget(d);
-    EXPECT_EQ(ads() - before, 1);
-    EXPECT_TRUE(puzzle(d)->solved());
-    EXPECT_FALSE(at(piece(d, 1))->buttonMode);
-    wait(299);
-    EXPECT_FALSE(flag(d.sets));
-    EXPECT_EQ(view(), d.view);
-    wait(1);
-    EXPECT_TRUE(flag(d.sets));
-    EXPECT_EQ(view(), d.parent);
-    EXPECT_EQ(at(d.opened)->currentState(), 2);
-    EXPECT_EQ(ads() - before, 1);
+    expectSolvedThenActs(d, d.parent);
     if (d.clueItem) {
       // The map leaves the bar and the later items move down one slot.
       EXPECT_FALSE(bar().holds(9));

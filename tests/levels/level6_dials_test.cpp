@@ -56,17 +56,7 @@ TEST_F(Level6Dials, EachSolvesOnItsTargetsAndActs300MsLater) {
     SCOPED_TRACE(d.cls);
     enter(d);
     setNeeds(d);
-    int before = ads();
-    allOnTarget(d);
-    EXPECT_EQ(ads() - before, 1);
-    EXPECT_TRUE(puzzle(d)->solved());
-    wait(299);
-    EXPECT_FALSE(flag(d.sets));
-    EXPECT_EQ(view(), d.view);
-    wait(1);
-    EXPECT_TRUE(flag(d.sets));
-    EXPECT_EQ(view(), d.parent);
-    EXPECT_EQ(at(d.opened)->currentState(), 2);
+    expectSolvedThenActs(d, d.parent);
     // Only the clue item of this lock leaves the bar; the other moves up.
     for (int item : {1, 2}) EXPECT_EQ(bar().holds(item), item != d.clueItem) << item;
     if (d.clueItem) {

@@ -84,6 +84,29 @@ class TemplateBGame : public testgame::LevelHarness<tb::SceneB> {
     for (std::size_t k = 0; k < d.targets.size(); ++k) turn(piece(d, k + 1), d.targets[k]);
   }
 
+  // Turns every piece onto its target with the preconditions already set, then checks the
+  // common course of a solution: the advert comes with the solving tap, the pieces are
+  // disarmed at once, and 300 ms later the flag is set, the scene shows `after` and the clip
+  // `d.opened` there shows its state 2. No second advert comes.
+  template <class Dial>
+  void expectSolvedThenActs(const Dial& d, const std::string& after) {
+    int before = ads();
+    allOnTarget(d);
+    EXPECT_EQ(ads() - before, 1);
+    EXPECT_TRUE(puzzle(d)->solved());
+    EXPECT_FALSE(at(piece(d, 1))->buttonMode);
+    tap(piece(d, 1));
+    EXPECT_EQ(at(piece(d, 1))->currentState(), d.targets[0]);
+    wait(299);
+    EXPECT_FALSE(flag(d.sets));
+    EXPECT_EQ(view(), d.view);
+    wait(1);
+    EXPECT_TRUE(flag(d.sets));
+    EXPECT_EQ(view(), after);
+    EXPECT_EQ(at(d.opened)->currentState(), 2);
+    EXPECT_EQ(ads() - before, 1);
+  }
+
   // The control sweep: every shown control below `c` with a hand cursor must take the tap
   // aimed at it.
   void expectReachable(plat::Clip* c, const std::string& where) {

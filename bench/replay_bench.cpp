@@ -31,16 +31,14 @@ void replay(benchmark::State& state, const char* script) {
       return;
     }
     gameMs += static_cast<double>(rt->clock().now());
-    wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                  .count();
+    wallMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["game_s_per_wall_s"] = wallMs > 0 ? gameMs / wallMs : 0;
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(replay, startup, "shell/startup.play")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(replay, startup, "shell/startup.play")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(replay, level1, "level1/playthrough.1.play")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(replay, level3, "level3/playthrough.1.play")->Unit(benchmark::kMillisecond);
-

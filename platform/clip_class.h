@@ -35,13 +35,13 @@ struct ClipClass {
   bool loops = true;                  // a playing clip wraps from its last state to state 1
   double width = 0, height = 0;       // own picture, placed at (originX, originY)
   double originX = 0, originY = 0;
-  bool hit = true;                    // the picture takes pointer events
+  bool hit = true;                      // the picture takes pointer events
   std::optional<std::uint32_t> colour;  // placeholder tint; derived from the name when absent
-  std::optional<Rect> mask;           // children outside are neither drawn nor tappable
-  bool isText = false;                // a text field: its text is drawn in the picture's box
-  TextStyle style;                    // default style of a text field
-  std::string text;                   // default text of a text field
-  std::vector<Placement> children;    // in drawing order, bottom first
+  std::optional<Rect> mask;             // children outside are neither drawn nor tappable
+  bool isText = false;                  // a text field: its text is drawn in the picture's box
+  TextStyle style;                      // default style of a text field
+  std::string text;                     // default text of a text field
+  std::vector<Placement> children;      // in drawing order, bottom first
 
   std::optional<int> stateOf(const std::string& label) const {
     auto it = labels.find(label);

@@ -19,9 +19,13 @@ class Clock {
   // Ids are never 0. An unbound delay always fires; a delay bound to an owner is dropped
   // when the owner leaves the display tree before it is due.
   int delay(Ms ms, std::function<void()> fn) { return add(ms, false, nullptr, std::move(fn)); }
-  int delay(Ms ms, Clip* owner, std::function<void()> fn) { return add(ms, false, owner, std::move(fn)); }
+  int delay(Ms ms, Clip* owner, std::function<void()> fn) {
+    return add(ms, false, owner, std::move(fn));
+  }
   int interval(Ms ms, std::function<void()> fn) { return add(ms, true, nullptr, std::move(fn)); }
-  int interval(Ms ms, Clip* owner, std::function<void()> fn) { return add(ms, true, owner, std::move(fn)); }
+  int interval(Ms ms, Clip* owner, std::function<void()> fn) {
+    return add(ms, true, owner, std::move(fn));
+  }
   // Clearing 0, an unknown or an already-cleared id does nothing.
   void clear(int id);
   bool active(int id) const { return timers_.count(id) != 0; }

@@ -99,7 +99,9 @@ void Input::pointerUp(Point p) {
     if (upListeners_.count(k)) fn(p);
 }
 
-void Input::pointerLeave() { updateHover(nullptr, pointer_); }
+void Input::pointerLeave() {
+  updateHover(nullptr, pointer_);
+}
 
 bool Input::handCursor() const {
   for (auto& w : hovered_)

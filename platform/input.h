@@ -27,8 +27,12 @@ class Input {
   void pointerLeave();
 
   // Pointer move and release anywhere on the display (dragging).
-  void onPointerMove(std::string key, PointerListener fn) { moveListeners_[std::move(key)] = std::move(fn); }
-  void onPointerUp(std::string key, PointerListener fn) { upListeners_[std::move(key)] = std::move(fn); }
+  void onPointerMove(std::string key, PointerListener fn) {
+    moveListeners_[std::move(key)] = std::move(fn);
+  }
+  void onPointerUp(std::string key, PointerListener fn) {
+    upListeners_[std::move(key)] = std::move(fn);
+  }
   void offPointerMove(const std::string& key) { moveListeners_.erase(key); }
   void offPointerUp(const std::string& key) { upListeners_.erase(key); }
 

@@ -37,7 +37,9 @@ void Library::registerClass(std::string name, Factory factory) {
   factories_[std::move(name)] = std::move(factory);
 }
 
-bool Library::hasFactory(std::string_view name) const { return factories_.count(name) != 0; }
+bool Library::hasFactory(std::string_view name) const {
+  return factories_.count(name) != 0;
+}
 
 void Library::addClass(ClipClass cls) {
   std::string name = cls.name;
@@ -152,13 +154,12 @@ struct Reader {
   }
 };
 
-const std::set<std::string> kClassKeys = {"states", "labels", "plays", "loops", "size",
-                                          "origin", "hit",    "colour", "mask", "text",
+const std::set<std::string> kClassKeys = {"states", "labels",   "plays",  "loops", "size",
+                                          "origin", "hit",      "colour", "mask",  "text",
                                           "style",  "children", "comment"};
-const std::set<std::string> kChildKeys = {"name",  "class",   "x",     "y",     "scaleX", "scaleY",
-                                          "rotation", "alpha", "visible", "from", "to",
-                                          "on",    "width",   "height", "text", "style", "state",
-                                          "comment"};
+const std::set<std::string> kChildKeys = {
+    "name", "class", "x",  "y",     "scaleX", "scaleY", "rotation", "alpha", "visible",
+    "from", "to",    "on", "width", "height", "text",   "style",    "state", "comment"};
 
 ClipClass readClass(Reader& rd, const std::string& name, const json& j) {
   rd.clip = name;

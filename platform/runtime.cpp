@@ -42,7 +42,9 @@ Runtime& Runtime::current() {
   return *g_current;
 }
 
-bool Runtime::exists() { return g_current != nullptr; }
+bool Runtime::exists() {
+  return g_current != nullptr;
+}
 
 SaveRecord& Runtime::record(const std::string& name) {
   auto& r = records_[name];
@@ -71,7 +73,9 @@ void Runtime::onFrame(std::string key, std::function<void()> fn, Clip* owner) {
   frameListeners_[std::move(key)] = std::move(l);
 }
 
-void Runtime::offFrame(const std::string& key) { frameListeners_.erase(key); }
+void Runtime::offFrame(const std::string& key) {
+  frameListeners_.erase(key);
+}
 
 Ms Runtime::frameTime(long long index) const {
   return static_cast<Ms>(index * 1000 / settings_.frameRate);

@@ -97,6 +97,8 @@ class Runtime {
   std::vector<std::string> errors_;
 };
 
-inline Runtime& rt() { return Runtime::current(); }
+inline Runtime& rt() {
+  return Runtime::current();
+}
 
 }  // namespace plat

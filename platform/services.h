@@ -40,7 +40,9 @@ class Lifecycle {
   void onDeactivate(std::string key, Listener fn) { deactivate_[std::move(key)] = std::move(fn); }
   void offActivate(const std::string& key) { activate_.erase(key); }
   void offDeactivate(const std::string& key) { deactivate_.erase(key); }
-  void onKey(std::string key, std::function<void(Key)> fn) { keys_[std::move(key)] = std::move(fn); }
+  void onKey(std::string key, std::function<void(Key)> fn) {
+    keys_[std::move(key)] = std::move(fn);
+  }
   void offKey(const std::string& key) { keys_.erase(key); }
 
   void activate();

@@ -10,22 +10,32 @@ namespace plat {
 double easeValue(Ease e, double t) {
   t = std::clamp(t, 0.0, 1.0);
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InQuad: return t * t;
-    case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::Linear:
+      return t;
+    case Ease::OutQuad:
+      return t * (2 - t);
+    case Ease::InQuad:
+      return t * t;
+    case Ease::InOutQuad:
+      return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
   }
   return t;
 }
 
 double& Tweener::property(Clip& c, Prop p) {
   switch (p) {
-    case Prop::X: return c.x;
-    case Prop::Y: return c.y;
-    case Prop::ScaleX: return c.scaleX;
-    case Prop::ScaleY: return c.scaleY;
-    case Prop::Rotation: return c.rotation;
-    case Prop::Alpha: return c.alpha;
+    case Prop::X:
+      return c.x;
+    case Prop::Y:
+      return c.y;
+    case Prop::ScaleX:
+      return c.scaleX;
+    case Prop::ScaleY:
+      return c.scaleY;
+    case Prop::Rotation:
+      return c.rotation;
+    case Prop::Alpha:
+      return c.alpha;
   }
   return c.x;
 }
@@ -100,7 +110,9 @@ void Tweener::update() {
       ++tw->run;
     }
     bool backwards = s.yoyo && (tw->run % 2 == 1);
-    double t = length > 0 ? std::min(1.0, static_cast<double>(elapsed) / static_cast<double>(length)) : 1.0;
+    double t = length > 0
+                   ? std::min(1.0, static_cast<double>(elapsed) / static_cast<double>(length))
+                   : 1.0;
     double e = easeValue(s.ease, t);
     for (auto& ch : tw->channels) {
       double from = backwards ? ch.to : ch.from, to = backwards ? ch.from : ch.to;

@@ -19,9 +19,9 @@ struct TweenSpec {
   double seconds = 0;
   Ease ease = Ease::OutQuad;
   std::function<void()> onComplete;
-  bool yoyo = false;         // with repeat: every other run goes back to the start values
-  int repeat = 0;            // extra runs; -1 repeats for ever
-  double repeatDelay = 0;    // seconds of pause between runs
+  bool yoyo = false;       // with repeat: every other run goes back to the start values
+  int repeat = 0;          // extra runs; -1 repeats for ever
+  double repeatDelay = 0;  // seconds of pause between runs
 };
 
 double easeValue(Ease e, double t);

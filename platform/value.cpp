@@ -20,7 +20,8 @@ std::string toText(const Value& v) {
 }
 
 bool sameValue(const Value& a, const Value& b) {
-  if (isNumber(a) && isNumber(b)) return std::fabs(std::get<double>(a) - std::get<double>(b)) < 1e-9;
+  if (isNumber(a) && isNumber(b))
+    return std::fabs(std::get<double>(a) - std::get<double>(b)) < 1e-9;
   return a == b;
 }
 

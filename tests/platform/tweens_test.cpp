@@ -155,7 +155,8 @@ TEST_F(TweensTest, ACountedRepeatRunsAgainThenCompletesOnce) {
     plat::Ms completedAt = -1;
     TweenSpec params;
     params.to = {{Prop::Alpha, 0}};
-    params.seconds = 1, params.ease = Ease::Linear, params.yoyo = tc.yoyo, params.repeat = tc.repeat;
+    params.seconds = 1, params.ease = Ease::Linear, params.yoyo = tc.yoyo,
+    params.repeat = tc.repeat;
     params.onComplete = [&] {
       EXPECT_EQ(completedAt, -1) << "completes once";
       completedAt = rt.clock().now() - base;

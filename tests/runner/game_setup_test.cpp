@@ -1,11 +1,10 @@
 #include "app/game/game_setup.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 namespace game {
 namespace {

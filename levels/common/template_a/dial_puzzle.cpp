@@ -36,18 +36,19 @@ void DialPuzzle::turn(plat::Clip& p) {
   if (!scene || !onTarget() || !scene->holds(setup_.needs)) return;
   disarm();
   scene->askForAdvert();
-  // `out1fun3`, unbound: it still sets the flag and returns the scene when the player has
-  // left the puzzle's view in the meantime.
+  // `out1fun3`, unbound: when the player has left the puzzle's view in the meantime it still
+  // sets the flag and takes the item, but leaves the player on the view they went to.
   plat::Handle<plat::Clip> sceneHandle(scene);
   const DialSetup* setup = &setup_;
-  plat::rt().clock().delay(kSuccessMs, [sceneHandle, setup] {
+  std::string view = scene->currentLabel();
+  plat::rt().clock().delay(kSuccessMs, [sceneHandle, setup, view] {
     auto* s = dynamic_cast<SceneA*>(sceneHandle.get());
     if (!s || !s->onStage()) return;
     bool* solved = s->flag(setup->solvedFlag);
     if (!solved || *solved) return;
     *solved = true;
     for (int item : setup->removes) s->removeItem(item);
-    s->goToView(setup->returnView);
+    s->returnFrom(view, setup->returnView);
   });
 }
 

@@ -2,7 +2,8 @@
 // The dial puzzle of the first template: pieces "s" 1..k step to their next state on each tap
 // and wrap to the first; once every piece stands on its target and the level's preconditions
 // hold, the pieces are disarmed, an advert is asked for, and 100 ms later the level's solved
-// flag is set, a clue item may leave the bar and the scene returns to the puzzle's parent view.
+// flag is set, a clue item may leave the bar and, while the puzzle's view is still shown, the
+// scene returns to the puzzle's parent view.
 // The puzzle is made afresh at each entry of its view and arms itself 300 ms later, unless it
 // has been solved.
 #include <string>

@@ -28,14 +28,15 @@ void OrderedDial::turn(plat::Clip& piece) {
   plat::Handle<plat::Clip> sceneHandle(scene), pieceHandle(&piece);
   std::shared_ptr<int> counted = count_;
   const OrderedDialSetup* setup = &setup_;
-  auto outdigit = [sceneHandle, pieceHandle, counted, setup] {
+  std::string view = scene->currentLabel();
+  auto outdigit = [sceneHandle, pieceHandle, counted, setup, view] {
     auto* s = dynamic_cast<SceneA*>(sceneHandle.get());
     if (!s || !s->onStage() || *counted != static_cast<int>(setup->sequence.size())) return;
     bool* solved = s->flag(setup->solvedFlag);
     if (!solved || *solved) return;  // an earlier counted tap's step has solved it already
     if (plat::Clip* p = pieceHandle.get()) disarmPiece(*p);
     *solved = true;
-    s->goToView(setup->returnView);
+    s->returnFrom(view, setup->returnView);
     s->askForAdvert();
   };
   plat::rt().clock().delay(kFirstStepMs,

@@ -2,7 +2,8 @@
 // The ordered dial (`puzzle9`): one piece whose taps count only when they land on the next
 // state of a fixed sequence; wrong states are stepped over and nothing lowers the count. After
 // each counted tap, 10 ms and then 100 ms later, a complete count solves the puzzle: the piece
-// is disarmed, the solved flag set, the scene returns to the parent view and an advert is asked.
+// is disarmed, the solved flag set, the scene returns to the parent view (while the dial's view
+// is still shown) and an advert is asked.
 #include <memory>
 #include <string>
 #include <vector>

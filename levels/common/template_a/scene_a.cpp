@@ -200,6 +200,10 @@ void SceneA::goToView(std::string_view label) {
   gotoAndStop(label);
 }
 
+void SceneA::returnFrom(std::string_view puzzleView, std::string_view returnView) {
+  if (currentLabel() == puzzleView) goToView(returnView);
+}
+
 void SceneA::completion() {
   stop();
   shell::Mainclass& shell = shell::mainclass();

@@ -45,6 +45,8 @@ class SceneA : public plat::Clip {
   void addPiece(plat::Event& ev);         // `addball`, `addcell`: one piece of a counted item
   void removeItem(int item);              // miN, then `moveinventory`
   void goToView(std::string_view label);  // change of view by label
+  // A puzzle's late success step: back to returnView only while the puzzle's view is shown.
+  void returnFrom(std::string_view puzzleView, std::string_view returnView);
   plat::Clip* backButton() const { return child("back_btn"); }
   // An animation keeps the player on its view: `back_btn` hidden until released.
   void holdBack();

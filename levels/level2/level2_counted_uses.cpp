@@ -65,7 +65,7 @@ std::map<std::string, ta::CustomUse> countedHandlers() {
       if (plat::Clip* r = redHandle.get()) disarm(*r, "redfun");
       plat::rt().clock().delay(kCheckAfterMs, [sceneHandle] {
         auto* s2 = dynamic_cast<ta::SceneA*>(sceneHandle.get());
-        if (s2 && s2->onStage()) s2->runCheck("arrangefun");
+        if (s2 && s2->onStage()) s2->runCheck("arrangefun", s2->currentLabel());
       });
     });
   };

@@ -222,9 +222,9 @@ TEST_F(Level1Scene, TheDoorEndsTheLevelThroughTheShell) {
   EXPECT_EQ(shell().currentLabel(), "escapepage");
 }
 
-// A delayed change of view (the dial's success, the sofa's check) may land after the player
-// went back; the close-up it opens still offers its back button, shown and live.
-TEST_F(Level1Scene, ADelayedChangeOfViewKeepsTheWayBack) {
+// A delayed success (the dial's, the sofa's check) may land after the player went back: it
+// sets its flag but leaves the player where they went, with the way back shown and live.
+TEST_F(Level1Scene, ALateSuccessLeavesThePlayerWhereTheyWent) {
   flag("ph18") = true;
   open(19);
   tap("hits19");
@@ -237,8 +237,9 @@ TEST_F(Level1Scene, ADelayedChangeOfViewKeepsTheWayBack) {
   back();
   ASSERT_EQ(view(), "pg1");
   wait(100);
-  EXPECT_EQ(view(), "s19");
+  EXPECT_EQ(view(), "pg1");
   EXPECT_TRUE(flag("ph19"));
+  open(19);
   ASSERT_NE(scene()->backButton(), nullptr);
   EXPECT_TRUE(scene()->backButton()->visible);
   back();
@@ -251,8 +252,14 @@ TEST_F(Level1Scene, ADelayedChangeOfViewKeepsTheWayBack) {
   tap("hits20");
   for (int k = 1; k <= 4; ++k) fillSofaSlot(k);
   back();
+  ASSERT_EQ(view(), "pg1");
   wait(200);
+  EXPECT_EQ(view(), "pg1");
+  EXPECT_TRUE(flag("ph24"));
+  open(20);
   EXPECT_EQ(view(), "s20");
+  EXPECT_EQ(at("bigsoba")->currentState(), 3);
+  ASSERT_NE(scene()->backButton(), nullptr);
   EXPECT_TRUE(scene()->backButton()->visible);
   back();
   EXPECT_EQ(view(), "pg1");

@@ -57,7 +57,9 @@ class SceneA : public plat::Clip {
 
   // Runs the handler `use` of a control armed by owner (the scene or one of its clips).
   void runUse(const std::string& use, plat::Clip& owner, plat::Clip& control);
-  void runCheck(const std::string& check);
+  // A check that succeeds may return to its view only while puzzleView, where it was asked
+  // for, is still shown.
+  void runCheck(const std::string& check, std::string_view puzzleView);
   // Runs a view's or clip's entry rules with paths below owner.
   void applyRules(plat::Clip& owner, const std::vector<Rule>& rules);
   void arm(plat::Clip& control, const std::string& use, plat::Clip& owner);

@@ -146,9 +146,10 @@ void SceneA::callLater(const std::string& use, int delayMs, plat::Clip& owner) {
 void SceneA::scheduleStep(const Step& step, plat::Clip* target) {
   plat::Handle<plat::Clip> scene(this), clip(target);
   std::string path = pathBelow(this, target);
+  std::string view = currentLabel();
   // An unbound delay: the step runs even when the player has left the view. It then changes
   // the clip of that name on the view now shown, if there is one; a freed clip is never touched.
-  plat::rt().clock().delay(step.atMs, [scene, clip, path, &step] {
+  plat::rt().clock().delay(step.atMs, [scene, clip, path, view, &step] {
     auto* s = dynamic_cast<SceneA*>(scene.get());
     if (!s || !s->onStage()) return;  // the level has been left
     for (auto& f : step.sets)
@@ -159,11 +160,11 @@ void SceneA::scheduleStep(const Step& step, plat::Clip* target) {
       if (!t || !t->onStage() || sceneOf(t) != s) t = path.empty() ? nullptr : s->find(path);
       if (t) t->gotoAndStop(step.state);
     }
-    if (!step.check.empty()) s->runCheck(step.check);
+    if (!step.check.empty()) s->runCheck(step.check, view);
   });
 }
 
-void SceneA::runCheck(const std::string& name) {
+void SceneA::runCheck(const std::string& name, std::string_view puzzleView) {
   auto it = config_.checks.find(name);
   if (it == config_.checks.end()) {
     plat::rt().error("level scene '" + className() + "': no check '" + name + "'");
@@ -176,7 +177,7 @@ void SceneA::runCheck(const std::string& name) {
   if (c.removes) removeItem(c.removes);
   if (!c.target.empty())
     if (plat::Clip* t = find(c.target)) t->gotoAndStop(c.state);
-  if (!c.gotoView.empty()) goToView(c.gotoView);
+  if (!c.gotoView.empty()) returnFrom(puzzleView, c.gotoView);
 }
 
 }  // namespace levels::template_a

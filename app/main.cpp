@@ -19,14 +19,16 @@ namespace {
 
 const char* kUsage =
     "usage: plonvik [--headless] [--script FILE] [--save-dir DIR] [--assets DIR] [--demo]\n"
-    "               [--screenshot FILE --after MS]\n"
+    "               [--screenshot FILE --after MS] [--tags]\n"
     "  --headless          no window: play --script FILE, or else the demo\n"
     "  --script FILE       play a script on the virtual clock (implies --headless);\n"
     "                      exit 0 when every check held, 1 when one failed, 2 for a bad script\n"
     "  --save-dir DIR      keep the save record in DIR instead of the user's data folder\n"
     "  --assets DIR        the folder holding settings.json and manifest/\n"
     "  --demo              play the opening pages headless, printing each step\n"
-    "  --screenshot FILE   with the window: save a PNG of the display after MS ms and quit\n";
+    "  --screenshot FILE   with the window: save a PNG of the display after MS ms and quit\n"
+    "  --tags              with the window: write each clip's name and state on it\n"
+    "                      (also the setting \"nameTags\")\n";
 
 struct CommandLine {
   game::GameOptions game;
@@ -47,6 +49,8 @@ std::optional<std::string> parse(int argc, char** argv, CommandLine& cl) {
     std::string v;
     if (arg == "--headless") {
       cl.headless = true;
+    } else if (arg == "--tags") {
+      cl.game.nameTags = true;
     } else if (arg == "--demo") {
       cl.demo = true;
     } else if (arg == "--script" || arg == "--save-dir" || arg == "--assets" ||

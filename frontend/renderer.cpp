@@ -179,7 +179,7 @@ void Renderer::drawPicture(const plat::Clip& c, const plat::Matrix& m, double al
     SDL_Color fill = c.colour ? rgb(*c.colour, 1) : tintOf(c.className());
     fillRect(r_, m, c.picture, withAlpha(fill, alpha));
     outlineRect(r_, m, c.picture, withAlpha(shaded(fill, 0.6), alpha));
-    drawNameTag(c, m, alpha, fill);
+    if (nameTags_) drawNameTag(c, m, alpha, fill);
   }
   if (c.textField && !c.textField->text.empty())
     drawText(c.textField->text, c.textField->style, c.picture, m, alpha, false);

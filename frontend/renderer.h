@@ -1,9 +1,10 @@
 #pragma once
 // Draws the game's display tree onto an SDL renderer (a window's, or a software renderer on a
-// surface): every shown clip with a picture as a rectangle tinted from its class, with its
-// name and state label on it; text fields in real fonts; check boxes with their mark; glow as
-// a soft outline; masks as clip rectangles; alpha, rotation and scale. The advert placeholders
-// go on top. The design area is stretched over the whole output, aspect not kept, top left.
+// surface): every shown clip with a picture as a rectangle tinted from its class (its name and
+// state label on it when name tags are on); text fields in real fonts; check boxes with their mark;
+// glow as a soft outline; masks as clip rectangles; alpha, rotation and scale. The advert
+// placeholders go on top. The design area is stretched over the whole output, aspect not kept, top
+// left.
 #include <SDL.h>
 
 #include <optional>
@@ -23,6 +24,8 @@ class Renderer {
   // Clears the output and draws rt's display tree and adverts; the caller presents.
   void draw(plat::Runtime& rt);
   TextRenderer& text() { return text_; }
+  // Each clip's instance name and state written on it, for building levels; off for players.
+  void showNameTags(bool on) { nameTags_ = on; }
 
  private:
   using PixelRect = std::optional<plat::Rect>;  // a clip rectangle in output pixels, or none
@@ -40,6 +43,7 @@ class Renderer {
   SDL_Renderer* r_;
   TextRenderer text_;
   PixelRect clip_;  // the clip rectangle the renderer holds now
+  bool nameTags_ = false;
 };
 
 }  // namespace frontend

@@ -52,6 +52,7 @@ Window::Window(plat::Runtime& rt) : rt_(rt) {
   }
   try {
     drawing_ = std::make_unique<Renderer>(renderer_);
+    drawing_->showNameTags(s.nameTags);
   } catch (...) {  // no fonts to draw with
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);

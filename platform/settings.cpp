@@ -36,6 +36,10 @@ Settings Settings::load(const std::filesystem::path& file) {
       out[k] = v.get<std::string>();
     }
   };
+  if (j.contains("nameTags")) {
+    if (!j["nameTags"].is_boolean()) fail("nameTags", "must be true or false");
+    s.nameTags = j["nameTags"].get<bool>();
+  }
   texts("ads", s.ads);
   texts("links", s.links);
   return s;

@@ -13,6 +13,7 @@ std::unique_ptr<plat::Runtime> prepareRuntime(const GameOptions& options) {
   } catch (const std::runtime_error& e) {
     throw SetupError(e.what());
   }
+  if (options.nameTags) settings.nameTags = true;
   auto rt = std::make_unique<plat::Runtime>(std::move(settings), options.headless);
   rt->saveFolder =
       options.saveDir.empty() ? plat::SaveRecord::defaultFolder("plonvik") : options.saveDir;

@@ -13,6 +13,7 @@ struct GameOptions {
   std::filesystem::path assets;   // holds settings.json and manifest/*.json
   std::filesystem::path saveDir;  // empty: the user's data folder
   bool headless = true;
+  bool nameTags = false;  // turns the settings' name tags on
 };
 
 // A start-up file that cannot be used. The message names the file, and for a manifest the

@@ -40,6 +40,7 @@ TEST_F(GameSetupTest, ABadStartUpFileIsAnErrorNamingFileClipAndField) {
       {nullptr, R"({"classes": {}})", {"settings.json", "cannot be read"}},
       {"{", R"({"classes": {}})", {"settings.json", "not valid JSON"}},
       {R"({"frameRate": 0})", R"({"classes": {}})", {"settings.json", "'frameRate'"}},
+      {R"({"nameTags": "yes"})", R"({"classes": {}})", {"settings.json", "'nameTags'"}},
       {R"({"links": {"store": 3}})", R"({"classes": {}})", {"settings.json", "'links.store'"}},
       {"{}", R"({"classes": {"door": {"states": "two"}}})", {"rooms.json", "'door'", "'states'"}},
       {"{}",
@@ -69,8 +70,20 @@ TEST_F(GameSetupTest, StartsTheGameWithItsDocumentObjectAndSaveFolder) {
   EXPECT_EQ(rt->root()->className(), "Mainclass");
   EXPECT_EQ(rt->saveFolder, dir / "saves");
   EXPECT_TRUE(rt->headless());
-  EXPECT_EQ(currentLevel(), nullptr);  // no level before the game page
+  EXPECT_FALSE(rt->settings().nameTags);  // players see no name tags
+  EXPECT_EQ(currentLevel(), nullptr);     // no level before the game page
   EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
+}
+
+TEST_F(GameSetupTest, NameTagsComeFromTheSettingsOrTheCommandLine) {
+  write("manifest/rooms.json", R"({"classes": {}})");
+  for (bool setting : {false, true})
+    for (bool commandLine : {false, true}) {
+      write("settings.json", setting ? R"({"nameTags": true})" : "{}");
+      GameOptions o = options();
+      o.nameTags = commandLine;
+      EXPECT_EQ(prepareRuntime(o)->settings().nameTags, setting || commandLine);
+    }
 }
 
 TEST_F(GameSetupTest, WithoutASaveDirTheRecordLivesInTheUsersDataFolder) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
 
+#include "platform/bounded_file.h"
 #include "platform/check_box.h"
 
 namespace plat {
@@ -269,11 +269,11 @@ ClipClass readClass(Reader& rd, const std::string& name, const json& j) {
 
 void Library::loadManifest(const std::filesystem::path& file) {
   Reader rd{file.string(), "", ""};
-  std::ifstream in(file);
-  if (!in) throw ManifestError(file.string() + ": cannot be read");
+  FileRead read = readBoundedFile(file, kManifestMaxBytes);
+  if (!read.ok()) throw ManifestError(file.string() + ": cannot be read (" + read.why() + ")");
   json doc;
   try {
-    doc = json::parse(in);
+    doc = json::parse(read.bytes);
   } catch (const json::parse_error& e) {
     throw ManifestError(file.string() + ": not valid JSON: " + e.what());
   }

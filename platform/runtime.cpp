@@ -106,8 +106,38 @@ void Runtime::runFrame() {
   }
 }
 
+bool Runtime::framesIdle() const {
+  if (!frameListeners_.empty() || tweens_.count() != 0) return false;
+  if (!root_) return true;
+  std::vector<ClipPtr> playing;
+  collectPlaying(root_.get(), playing);
+  return playing.empty();
+}
+
+long long Runtime::lastIdleFrame(std::optional<Ms> before, Ms t) const {
+  // frameTime(k) <= m exactly when k * 1000 < (m + 1) * frameRate.
+  const long long rate = settings_.frameRate;
+  Ms m = before ? std::min(*before - 1, t) : t;
+  if (m < 0) return frames_;
+  return std::max(frames_, ((m + 1) * rate - 1) / 1000);
+}
+
+void Runtime::advanceBy(Ms ms) {
+  if (ms < 0) ms = 0;
+  advanceTo(ms > kClockEnd - clock_.now() ? kClockEnd : clock_.now() + ms);
+}
+
 void Runtime::advanceTo(Ms t) {
+  t = std::min(t, kClockEnd);
   for (;;) {
+    // Skipped frames would have run nothing: the clock shows the last one's time, as if run.
+    if (frameTime(frames_ + 1) <= t && framesIdle()) {
+      long long last = lastIdleFrame(clock_.nextDue(), t);
+      if (last > frames_) {
+        frames_ = last;
+        clock_.setNow(std::max(clock_.now(), frameTime(frames_)));
+      }
+    }
     Ms frameAt = frameTime(frames_ + 1);
     auto timerAt = clock_.nextDue();
     Ms next = timerAt ? std::min(frameAt, *timerAt) : frameAt;
@@ -125,8 +155,12 @@ void Runtime::advanceTo(Ms t) {
   if (t > clock_.now()) clock_.setNow(t);
 }
 
-void Runtime::runFrames(int n) {
-  for (int i = 0; i < n && !lifecycle_.exitRequested; ++i) advanceTo(frameTime(frames_ + 1));
+void Runtime::runFrames(long long n) {
+  if (n <= 0 || lifecycle_.exitRequested) return;
+  // Frames lie at distinct whole milliseconds (at most 1000 a second), so the n-th frame's time
+  // is the one point up to which exactly n more frames run.
+  const long long room = kClockEnd * settings_.frameRate / 1000 - frames_;
+  advanceTo(frameTime(frames_ + std::min(n, std::max(room, 0LL))));
 }
 
 void Runtime::error(const std::string& message) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,15 @@ class Runtime {
   void offFrame(const std::string& key);
   int frames() const { return frames_; }
 
-  // Runs every display frame and timer up to time t, each at its own time, in order.
+  // Runs every display frame and timer up to time t, each at its own time, in order. The clock
+  // never passes kClockEnd (about 35,000 years); a time beyond it, or a negative step, is cut.
+  // Frames that would change nothing (no clip plays, no frame listener, no tween) are counted
+  // but not run: a long idle wait costs its timers, not its frames.
+  static constexpr Ms kClockEnd = Ms{1} << 50;
   void advanceTo(Ms t);
-  void advanceBy(Ms ms) { advanceTo(clock_.now() + ms); }
+  void advanceBy(Ms ms);
   // Runs n display frames (with the timers due between them).
-  void runFrames(int n);
+  void runFrames(long long n);
 
   // A fault in the game's use of the platform (an unknown label, a missing class): reported
   // with the clip's name, counted, never a crash.
@@ -72,6 +77,9 @@ class Runtime {
 
  private:
   Ms frameTime(long long index) const;
+  // The last frame whose time lies before `before` and at or before t.
+  long long lastIdleFrame(std::optional<Ms> before, Ms t) const;
+  bool framesIdle() const;
   void runFrame();
 
   Settings settings_;

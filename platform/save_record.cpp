@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -13,9 +14,12 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "platform/bounded_file.h"
 
 namespace plat {
 namespace {
@@ -100,37 +104,21 @@ std::optional<std::string> decode(const std::string& text, Values& out) {
   return std::nullopt;
 }
 
-enum class ReadResult { kRead, kMissing, kFailed };
+// The temporary file of a flush: <name>.json.XXXXXX.tmp, six letters or digits in between.
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kTempRandomChars = 6;
 
-ReadResult readWhole(const std::filesystem::path& file, std::string& out, std::string& why) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    // ENOTDIR: some part of the folder is a plain file, so there is no record there either.
-    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::kMissing;
-    why = errnoText(errno);
-    return ReadResult::kFailed;
+bool isFlushLeftover(const std::string& fileName, const std::string& recordFileName) {
+  const std::size_t want = recordFileName.size() + 1 + kTempRandomChars + kTempSuffix.size();
+  if (fileName.size() != want || !fileName.starts_with(recordFileName + ".") ||
+      !fileName.ends_with(kTempSuffix))
+    return false;
+  for (std::size_t i = recordFileName.size() + 1; i < recordFileName.size() + 1 + kTempRandomChars;
+       ++i) {
+    unsigned char c = static_cast<unsigned char>(fileName[i]);
+    if (!std::isalnum(c)) return false;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    why = "not a regular file";
-    ::close(fd);
-    return ReadResult::kFailed;
-  }
-  char buf[8192];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n > 0) {
-      out.append(buf, static_cast<size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      why = errnoText(errno);
-      ::close(fd);
-      return ReadResult::kFailed;
-    }
-  }
-  ::close(fd);
-  return ReadResult::kRead;
+  return true;
 }
 
 // Renames `file` to the first free <file>.damaged-<n>; an earlier damaged copy is never replaced.
@@ -205,19 +193,34 @@ std::filesystem::path SaveRecord::defaultFolder(const std::string& gameFolderNam
   return home / ".local" / "share" / gameFolderName;
 }
 
+void SaveRecord::removeFlushLeftovers() const {
+  std::error_code ec;
+  const std::string recordName = file_.filename().string();
+  std::filesystem::directory_iterator it(folder_.empty() ? "." : folder_, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!isFlushLeftover(name, recordName)) continue;
+    std::error_code typeEc;
+    if (it->symlink_status(typeEc).type() != std::filesystem::file_type::regular) continue;
+    if (::unlink(it->path().c_str()) == 0)
+      report("removed " + it->path().string() + ", left by a write that was cut short");
+  }
+}
+
 void SaveRecord::open() {
   values_.clear();
   try {
-    std::string text;
+    removeFlushLeftovers();
     std::string why;
-    switch (readWhole(file_, text, why)) {
-      case ReadResult::kMissing:
+    FileRead read = readBoundedFile(file_, kRecordMaxBytes);
+    switch (read.status) {
+      case FileStatus::Missing:
         return;
-      case ReadResult::kFailed:
-        why = "cannot be read (" + why + ")";
+      case FileStatus::Refused:
+        why = "cannot be read (" + read.reason + ")";
         break;
-      case ReadResult::kRead:
-        if (auto damage = decode(text, values_)) {
+      case FileStatus::Read:
+        if (auto damage = decode(read.bytes, values_)) {
           why = "is damaged (" + *damage + ")";
         } else {
           return;

@@ -20,7 +20,9 @@ class SaveRecord {
 
   // Replaces the values in memory by the file's. A missing file gives an empty record; a file
   // that cannot be read as a record is renamed to <file>.damaged-<n> (a fresh n, so earlier
-  // ones survive), reported once on stderr, and the record starts empty. Never throws.
+  // ones survive), reported once on stderr, and the record starts empty; so is a file that is
+  // not a regular file or is larger than a megabyte. Leftover temporary files of an interrupted
+  // flush are removed first. Never throws.
   // Call it before the first flush, or the flush replaces the stored values unseen.
   void open();
 
@@ -40,6 +42,10 @@ class SaveRecord {
   const std::filesystem::path& file() const { return file_; }
 
  private:
+  // Deletes the temporary files of flushes that were cut short (a kill, a power loss); the
+  // record and the copies kept aside are never touched.
+  void removeFlushLeftovers() const;
+
   std::string name_;
   std::filesystem::path folder_;
   std::filesystem::path file_;

@@ -1,17 +1,18 @@
 #include "platform/settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "platform/bounded_file.h"
 
 namespace plat {
 
 Settings Settings::load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+  FileRead read = readBoundedFile(file, kSettingsMaxBytes);
+  if (!read.ok()) throw std::runtime_error(file.string() + ": cannot be read (" + read.why() + ")");
   nlohmann::json j;
   try {
-    j = nlohmann::json::parse(in);
+    j = nlohmann::json::parse(read.bytes);
   } catch (const nlohmann::json::parse_error& e) {
     throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
   }

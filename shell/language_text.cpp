@@ -32,10 +32,12 @@ void Mainclass::loadLanguageTables() {
   const std::filesystem::path folder = assetFolder();
   for (const Language& language : languages()) {
     const auto file = languageTablePath(folder, language);
-    if (auto bytes = loadLanguageTable(file))
+    // A table that cannot be used, whatever the reason, leaves its language's texts as placed.
+    std::string why;
+    if (auto bytes = loadLanguageTable(file, &why))
       byteAarray[static_cast<std::size_t>(language.number)] = std::move(*bytes);
     else
-      plat::rt().error("language table '" + file.string() + "' cannot be read");
+      plat::rt().error("language table '" + file.string() + "' cannot be read (" + why + ")");
   }
 }
 

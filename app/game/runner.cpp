@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/game/screen_area.h"
 #include "app/game/tree_dump.h"
+#include "platform/bounded_file.h"
+#include "platform/quoted_text.h"
 
 namespace game {
 
@@ -23,11 +25,18 @@ bool matches(const plat::Value& expected, const plat::Value& got) {
   return expected == got;
 }
 
+// Texts from the script or the game, escaped and cut so a message stays one readable line.
+constexpr std::size_t kShownChars = 120;
+std::string shownValue(const plat::Value& v) {
+  if (auto* s = std::get_if<std::string>(&v))
+    return "\"" + plat::quoteForMessage(*s, kShownChars) + "\"";
+  return plat::toText(v);
+}
 std::string quotedText(const std::string& s) {
-  return plat::toText(plat::Value(s));
+  return shownValue(plat::Value(s));
 }
 std::string num(double v) {
-  return plat::toText(plat::Value(v));
+  return shownValue(plat::Value(v));
 }
 std::string yesNo(bool b) {
   return b ? "yes" : "no";
@@ -38,10 +47,15 @@ std::string describe(const plat::Clip* c) {
   return "'" + c->path() + "' (" + c->className() + ")";
 }
 
+// A script line as messages show it: trimmed, escaped, and cut when long.
 std::string trimmed(const std::string& s) {
   auto b = s.find_first_not_of(" \t\r");
   auto e = s.find_last_not_of(" \t\r");
-  return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+  return b == std::string::npos ? "" : plat::quoteForMessage(s.substr(b, e - b + 1), kShownChars);
+}
+
+std::string shownName(const std::string& name) {
+  return "'" + plat::quoteForMessage(name) + "'";
 }
 
 }  // namespace
@@ -50,21 +64,22 @@ Runner::Runner(plat::Runtime& rt, LevelResolver level)
     : rt_(rt), level_(std::move(level)), out_(&std::cout), err_(&std::cerr) {}
 
 int Runner::run(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
+  plat::FileRead read = plat::readBoundedFile(file, plat::kScriptMaxBytes);
+  if (!read.ok()) {
     name_ = file.string();
     passed_ = warnings_ = 0;
     failed_ = 1;
-    *err_ << name_ << ": error: the script cannot be read\n";
+    *err_ << name_ << ": error: the script cannot be read (" << read.why() << ")\n";
     return finish(2);
   }
+  std::istringstream in(std::move(read.bytes));
   return run(in, file.string());
 }
 
 int Runner::run(std::istream& in, const std::string& name) {
   name_ = name;
   passed_ = failed_ = warnings_ = 0;
-  Script script = parseScript(in);
+  Script script = parseScript(in, ScriptLimits::forFrameRate(rt_.settings().frameRate));
   if (!script.errors.empty()) {
     for (auto& e : script.errors)
       *err_ << name_ << ":" << e.line << ": error: " << e.message << "\n";
@@ -168,7 +183,8 @@ plat::Clip* Runner::resolve(const std::string& path, std::string& why, bool shel
       c = c->child(name);
     }
     if (!c) {
-      why = "no '" + name + "' in " + (walked.empty() ? "the document object" : "'" + walked + "'");
+      why = "no " + shownName(name) + " in " +
+            (walked.empty() ? "the document object" : shownName(walked));
       return nullptr;
     }
     walked += (walked.empty() ? "" : ".") + name;
@@ -186,7 +202,7 @@ std::optional<Runner::Aim> Runner::aim(const Command& c, const std::string& path
     return std::nullopt;
   }
   if (!clip->shownOnStage()) {
-    fail(c, "'" + path + "' is not shown");
+    fail(c, shownName(path) + " is not shown");
     return std::nullopt;
   }
   const auto& s = rt_.settings();
@@ -235,7 +251,7 @@ Runner::Outcome Runner::play(const Command& c) {
       rt_.advanceBy(c.count);
       return Outcome::Next;
     case CommandKind::Frames:
-      rt_.runFrames(static_cast<int>(c.count));
+      rt_.runFrames(c.count);
       return Outcome::Next;
     case CommandKind::KeyBack:
       rt_.lifecycle().keyPress(plat::Key::Back);
@@ -274,7 +290,7 @@ Runner::Outcome Runner::pointer(const Command& c) {
     std::string why;
     plat::Clip* clip = resolve(c.path, why);
     if (!clip) return fail(c, why);
-    if (!clip->shownOnStage()) return fail(c, "'" + c.path + "' is not shown");
+    if (!clip->shownOnStage()) return fail(c, shownName(c.path) + " is not shown");
     // The pointer leaves the display: everything hovered, PATH among it, gets hover-out.
     rt_.input().pointerLeave();
     return Outcome::Next;
@@ -306,15 +322,16 @@ Runner::Outcome Runner::tapTo(const Command& c) {
   if (!clip) return fail(c, why);
   const int states = clip->totalStates();
   if (c.count > states)
-    return fail(c, "'" + c.path + "' has only " + std::to_string(states) + " states");
+    return fail(c, shownName(c.path) + " has only " + std::to_string(states) + " states");
   for (int taps = 0;; ++taps) {
     // A tap may replace the clip (a view change re-creates it), so it is looked up each time.
     clip = resolve(c.path, why);
     if (!clip) return fail(c, why + " after " + std::to_string(taps) + " taps");
     if (clip->currentState() == c.count) return Outcome::Next;
     if (taps == states)
-      return fail(c, "'" + c.path + "' still shows state " + std::to_string(clip->currentState()) +
-                         " after " + std::to_string(taps) + " taps");
+      return fail(c, shownName(c.path) + " still shows state " +
+                         std::to_string(clip->currentState()) + " after " + std::to_string(taps) +
+                         " taps");
     auto a = aim(c, c.path);
     if (!a) return Outcome::Stop;
     warnIfTaken(c, c.path, *a, true);
@@ -346,7 +363,7 @@ void Runner::expect(const Command& c) {
     if (plat::Clip* clip = resolve(c.path, why))
       test(*clip);
     else
-      check(c, false, "'" + c.path + "'", "", "no object (" + why + ")");
+      check(c, false, shownName(c.path), "", "no object (" + why + ")");
   };
   switch (c.kind) {
     case CommandKind::ExpectPage: {
@@ -359,13 +376,13 @@ void Runner::expect(const Command& c) {
     }
     case CommandKind::ExpectState:
       withClip([&](plat::Clip& clip) {
-        check(c, clip.currentState() == c.count, "'" + c.path + "' state", std::to_string(c.count),
-              std::to_string(clip.currentState()));
+        check(c, clip.currentState() == c.count, shownName(c.path) + " state",
+              std::to_string(c.count), std::to_string(clip.currentState()));
       });
       break;
     case CommandKind::ExpectLabel:
       withClip([&](plat::Clip& clip) {
-        check(c, clip.currentLabel() == c.text, "'" + c.path + "' label", quotedText(c.text),
+        check(c, clip.currentLabel() == c.text, shownName(c.path) + " label", quotedText(c.text),
               quotedText(clip.currentLabel()) + " (state " + std::to_string(clip.currentState()) +
                   ")");
       });
@@ -375,20 +392,20 @@ void Runner::expect(const Command& c) {
         bool want = std::get<bool>(c.value), shown = clip.shownOnStage();
         std::string got = yesNo(shown);
         if (!shown && clip.visible) got += " (an object above it is hidden)";
-        check(c, shown == want, "'" + c.path + "' visible", yesNo(want), got);
+        check(c, shown == want, shownName(c.path) + " visible", yesNo(want), got);
       });
       break;
     case CommandKind::ExpectAlpha:
       withClip([&](plat::Clip& clip) {
         double want = std::get<double>(c.value);
-        check(c, std::fabs(clip.alpha - want) < kAlphaTolerance + 1e-9, "'" + c.path + "' alpha",
-              num(want), num(clip.alpha));
+        check(c, std::fabs(clip.alpha - want) < kAlphaTolerance + 1e-9,
+              shownName(c.path) + " alpha", num(want), num(clip.alpha));
       });
       break;
     case CommandKind::ExpectText:
       withClip([&](plat::Clip& clip) {
         bool isText = clip.textField.has_value();
-        check(c, isText && clip.text() == c.text, "'" + c.path + "' text", quotedText(c.text),
+        check(c, isText && clip.text() == c.text, shownName(c.path) + " text", quotedText(c.text),
               isText ? quotedText(clip.text()) : "no text field");
       });
       break;
@@ -400,18 +417,21 @@ void Runner::expect(const Command& c) {
       std::string why;
       plat::Clip* clip = resolve(owner, why, true);
       if (!clip) {
-        check(c, false, "field " + c.path, plat::toText(c.value), "no object (" + why + ")");
+        check(c, false, "field " + plat::quoteForMessage(c.path), shownValue(c.value),
+              "no object (" + why + ")");
         break;
       }
       auto got = clip->field(field);
-      check(c, got && matches(c.value, *got), "field " + c.path, plat::toText(c.value),
-            got ? plat::toText(*got) : "no field '" + field + "' on " + describe(clip));
+      check(c, got && matches(c.value, *got), "field " + plat::quoteForMessage(c.path),
+            shownValue(c.value),
+            got ? shownValue(*got) : "no field '" + field + "' on " + describe(clip));
       break;
     }
     case CommandKind::ExpectSave: {
       const plat::Value* got = rt_.record(kSaveRecordName).get(c.path);
       plat::Value v = got ? *got : plat::Value();
-      check(c, matches(c.value, v), "save " + c.path, plat::toText(c.value), plat::toText(v));
+      check(c, matches(c.value, v), "save " + plat::quoteForMessage(c.path), shownValue(c.value),
+            shownValue(v));
       break;
     }
     case CommandKind::ExpectUrl:

@@ -14,7 +14,12 @@
 // current level scene. NAME: a field of the level scene (`open1`), `shell.` and a field of the
 // document object (`shell.selectCnt`), or PATH.field (`level.bar.pos3.objectId`, `level.state`).
 // VALUE: true, false, a number, "a quoted text" (\" and \\ inside) or absent. Labels, texts
-// and URLs are one word or a quoted text.
+// and URLs are one word or a quoted text. A UTF-8 byte-order mark before the first line is
+// skipped.
+//
+// Time is bounded: one `wait` asks for at most a simulated day (86400000 ms), one `frames` for
+// at most a day of display frames at the game's frame rate; a larger count is an error of its
+// line, so a mistyped number never turns into an endless run.
 #include <istream>
 #include <string>
 #include <vector>
@@ -75,6 +80,17 @@ struct Script {
   std::vector<ScriptError> errors;  // every line that cannot be read, in order
 };
 
-Script parseScript(std::istream& in);
+struct ScriptLimits {
+  static constexpr long long kDayMs = 86'400'000;
+  long long maxWaitMs = kDayMs;
+  long long maxFrames = 86'400LL * 30;  // a day at 30 frames a second
+  static ScriptLimits forFrameRate(int framesPerSecond) {
+    ScriptLimits l;
+    l.maxFrames = 86'400LL * framesPerSecond;
+    return l;
+  }
+};
+
+Script parseScript(std::istream& in, const ScriptLimits& limits = {});
 
 }  // namespace game

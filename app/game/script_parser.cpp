@@ -1,9 +1,12 @@
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/game/script.h"
+#include "platform/quoted_text.h"
 
 namespace game {
 
@@ -18,6 +21,11 @@ struct Word {
 struct LineError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// A word of the script as messages show it: quoted, escaped and cut.
+std::string shown(const std::string& word) {
+  return "'" + plat::quoteForMessage(word) + "'";
+}
 
 std::vector<Word> splitWords(const std::string& line) {
   std::vector<Word> words;
@@ -89,7 +97,7 @@ class Args {
       std::size_t dot = w.text.find('.', start);
       std::size_t end = dot == std::string::npos ? w.text.size() : dot;
       if (end == start)
-        throw LineError(command_ + ": " + what + " '" + w.text + "' has an empty name");
+        throw LineError(command_ + ": " + what + " " + shown(w.text) + " has an empty name");
       if (dot == std::string::npos) break;
       start = dot + 1;
     }
@@ -97,18 +105,27 @@ class Args {
   }
   // A label, text or URL: a quoted text or a single word.
   std::string text(const char* what) { return take(what).text; }
-  long long whole(const char* what, long long min) {
+  // A count read as a 64-bit number and held to [min, max]; max bounds the time it asks for.
+  long long whole(const char* what, long long min,
+                  long long max = std::numeric_limits<long long>::max()) {
     const Word& w = take(what);
     auto v = w.quoted ? std::nullopt : wholeNumber(w.text);
+    if (!v && !w.quoted && !w.text.empty() &&
+        w.text.find_first_not_of("0123456789") == std::string::npos)
+      throw LineError(command_ + ": " + what + " " + shown(w.text) + " is too large (at most " +
+                      std::to_string(max) + ")");
     if (!v || *v < min)
       throw LineError(command_ + ": " + what + " must be a whole number" +
-                      (min == 0 ? " (0 or more)" : " (1 or more)") + ", not '" + w.text + "'");
+                      (min == 0 ? " (0 or more)" : " (1 or more)") + ", not " + shown(w.text));
+    if (*v > max)
+      throw LineError(command_ + ": " + what + " " + std::to_string(*v) +
+                      " is too large (at most " + std::to_string(max) + ")");
     return *v;
   }
   double decimal(const char* what) {
     const Word& w = take(what);
     auto v = w.quoted ? std::nullopt : number(w.text);
-    if (!v) throw LineError(command_ + ": " + what + " must be a number, not '" + w.text + "'");
+    if (!v) throw LineError(command_ + ": " + what + " must be a number, not " + shown(w.text));
     return *v;
   }
   // true, false, a number, a quoted text, or `absent` (the empty value).
@@ -120,22 +137,22 @@ class Args {
     if (w.text == "absent") return plat::Value();
     if (auto v = number(w.text)) return *v;
     throw LineError(command_ +
-                    ": VALUE must be true, false, a number, absent or a quoted text, not '" +
-                    w.text + "'");
+                    ": VALUE must be true, false, a number, absent or a quoted text, not " +
+                    shown(w.text));
   }
   bool yesNo() {
     const Word& w = take("yes or no");
     if (!w.quoted && (w.text == "yes" || w.text == "true")) return true;
     if (!w.quoted && (w.text == "no" || w.text == "false")) return false;
-    throw LineError(command_ + ": expected yes or no, not '" + w.text + "'");
+    throw LineError(command_ + ": expected yes or no, not " + shown(w.text));
   }
   void keyword(const char* word) {
     const Word& w = take(word);
     if (w.quoted || w.text != word)
-      throw LineError(command_ + ": expected '" + word + "', not '" + w.text + "'");
+      throw LineError(command_ + ": expected '" + word + "', not " + shown(w.text));
   }
   void end() {
-    if (more()) throw LineError(command_ + ": unexpected '" + words_[next_].text + "'");
+    if (more()) throw LineError(command_ + ": unexpected " + shown(words_[next_].text));
   }
 
  private:
@@ -186,12 +203,13 @@ void readExpect(Args& a, Command& c) {
   } else if (what == "exited") {
     c.kind = CommandKind::ExpectExited;
   } else {
-    throw LineError("expect: unknown check '" + what +
-                    "' (page, state, label, visible, alpha, text, field, save, url, ads, exited)");
+    throw LineError("expect: unknown check " + shown(what) +
+                    " (page, state, label, visible, alpha, text, field, save, url, ads, exited)");
   }
 }
 
-Command readCommand(std::vector<Word> words, int line, const std::string& source) {
+Command readCommand(std::vector<Word> words, int line, const std::string& source,
+                    const ScriptLimits& limits) {
   Command c;
   c.line = line;
   c.source = source;
@@ -227,10 +245,10 @@ Command readCommand(std::vector<Word> words, int line, const std::string& source
     c.path2 = a.path("PATH2");
   } else if (name == "wait") {
     c.kind = CommandKind::Wait;
-    c.count = a.whole("MS", 0);
+    c.count = a.whole("MS", 0, limits.maxWaitMs);
   } else if (name == "frames") {
     c.kind = CommandKind::Frames;
-    c.count = a.whole("N", 0);
+    c.count = a.whole("N", 0, limits.maxFrames);
   } else if (name == "key") {
     c.kind = CommandKind::KeyBack;
     a.keyword("back");
@@ -247,7 +265,7 @@ Command readCommand(std::vector<Word> words, int line, const std::string& source
     c.kind = CommandKind::Dump;
     if (a.more()) c.path = a.path();
   } else {
-    throw LineError("unknown command '" + name + "'");
+    throw LineError("unknown command " + shown(name));
   }
   a.end();
   return c;
@@ -255,16 +273,18 @@ Command readCommand(std::vector<Word> words, int line, const std::string& source
 
 }  // namespace
 
-Script parseScript(std::istream& in) {
+Script parseScript(std::istream& in, const ScriptLimits& limits) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   Script script;
   std::string source;
   int line = 0;
   while (std::getline(in, source)) {
     ++line;
+    if (line == 1 && source.starts_with(kByteOrderMark)) source.erase(0, kByteOrderMark.size());
     try {
       auto words = splitWords(source);
       if (words.empty()) continue;
-      script.commands.push_back(readCommand(std::move(words), line, source));
+      script.commands.push_back(readCommand(std::move(words), line, source, limits));
     } catch (const LineError& e) {
       script.errors.push_back({line, e.what()});
     }

@@ -1,7 +1,6 @@
 #include "shell/lang/language_table.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/bounded_file.h"
 
 namespace shell {
 
@@ -16,12 +15,13 @@ std::filesystem::path languageTablePath(const std::filesystem::path& assetDir,
   return assetDir / "lang" / language.fileName;
 }
 
-std::optional<std::string> loadLanguageTable(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
+std::optional<std::string> loadLanguageTable(const std::filesystem::path& file, std::string* why) {
+  plat::FileRead read = plat::readBoundedFile(file, plat::kLanguageTableMaxBytes);
+  if (!read.ok()) {
+    if (why) *why = read.why();
+    return std::nullopt;
+  }
+  return std::move(read.bytes);
 }
 
 std::optional<std::string> getLanguage(std::string_view tableBytes, std::string_view key) {

@@ -1,6 +1,7 @@
 #include "levels/level4/level4.h"
 
 #include "levels/common/template_b/register_level.h"
+#include "levels/level4/following_slot_paging.h"
 
 namespace levels::level4 {
 
@@ -24,7 +25,7 @@ LevelTables build() {
   t.clips = clips();
   t.puzzles = puzzles();
   // Sixteen items lie free from the start: the bar pages on as far as items are held.
-  t.paging = BarPaging::FollowingSlot;
+  t.frame.paging = &followingSlotPaging();
   return t;
 }
 

@@ -8,9 +8,15 @@ using namespace template_b;
 std::vector<DialSpec> puzzles() {
   return {
       // The box of item 1 on "zoom22", once the picture of "zoom21" has been seen.
-      {"solution1", "zoom23", "s", 11, {6, 2, 5, 4}, {"cl1"}, "open1", "", "zoom22", ""},
+      {"solution1", "zoom23", "s", 11, {{6, 2, 5, 4}}, {"cl1"}, {setFlag("open1"), view("zoom22")}},
       // The cup of item 3 on "zoom10", once item 11 has marked the map; the map is then spent.
-      {"solution2", "zoom11", "n", 11, {3, 8, 2}, {"use3"}, "open2", "freefun1", "zoom10", ""},
+      {"solution2",
+       "zoom11",
+       "n",
+       11,
+       {{3, 8, 2}},
+       {"use3"},
+       {setFlag("open2"), removeClue("freefun1"), view("zoom10")}},
   };
 }
 

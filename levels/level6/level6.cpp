@@ -8,14 +8,14 @@ using namespace template_b;
 
 namespace {
 
-// The pieces of the three counted items (g: item 3, t: item 4, q: item 5) and their full sets.
-std::vector<std::string> countedFlags() {
-  std::vector<std::string> out;
-  for (int n = 15; n <= 18; ++n) out.push_back("g" + std::to_string(n));
-  for (int n = 11; n <= 14; ++n) out.push_back("t" + std::to_string(n));
-  for (int n = 1; n <= 4; ++n) out.push_back("q" + std::to_string(n));
-  for (const char* f : {"gvarr", "tvarr", "qvarr"}) out.push_back(f);
-  return out;
+// The three counted items and their pieces: item 3 the weights, item 4 the bulbs, item 5 the
+// fuses.
+std::vector<CountedItem> counted() {
+  return {
+      {3, "g", {15, 16, 17, 18}, 4, "gvarr", "gcout", "txt1"},
+      {4, "t", {11, 12, 13, 14}, 4, "tvarr", "tcout", "txt2"},
+      {5, "q", {1, 2, 3, 4}, 4, "qvarr", "qcout", "txt3"},
+  };
 }
 
 LevelTables build() {
@@ -33,7 +33,7 @@ LevelTables build() {
   t.clueRemovals = {{"freefun2", {"open1", "fr1", 1}}, {"freefun1", {"open3", "fr2", 2}}};
   t.clips = clips();
   t.puzzles = puzzles();
-  t.extraFlags = countedFlags();
+  t.counted = counted();
   return t;
 }
 

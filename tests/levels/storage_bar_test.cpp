@@ -14,6 +14,10 @@ using levels::template_b::StorageBar;
 
 constexpr double kPitch = 94;
 
+// Item 3 stands for four pieces, its count shown in its icon's txt1.
+const std::vector<levels::template_b::CountedItem> kCounted = {
+    {3, "g", {1, 2, 3, 4}, 4, "gvarr", "gcout", "txt1"}};
+
 // Window place 1 to 5 of a bar position, or 0 outside the window.
 int windowPlace(double y) {
   for (int p = 1; p <= 5; ++p)
@@ -34,7 +38,7 @@ class Bar {
     for (int n = 1; n <= kIcons; ++n) add(*device, "stobj" + std::to_string(n))->y = -1000;
     add(*device->child("stobj3"), "txt1");
     for (const char* part : {"next_inv", "prev_inv", "nhit", "phit"}) add(*scene, part);
-    bar.start(*scene, kIcons, "test bar");
+    bar.start(*scene, kIcons, "test bar", levels::template_b::twoPagePaging(), &kCounted);
   }
 
   static plat::Clip* add(plat::Clip& parent, const std::string& name) {

@@ -23,11 +23,12 @@ enum class Do {
   Consume,     // item `n` leaves the bar for good (an item use's consume also sets `fix`)
   HideTarget,  // the target that was tapped is hidden (item uses only)
   Completion,  // the level's exit: the shell scores it and the page changes 500 ms later
+  RemoveClue,  // the clue removal named by `path` (freefun1 ...)
   // Controls: each gets the hand cursor and a tap handler.
   Target,         // "hitstobj" M: the level's item use
   Pickup,         // "thing" N: the level's pickup, hidden at wiring once `th` N is set
-  CountedPickup,  // "thing" N: a piece of counted item family `n` (1 to 3)
-  CountDown,      // one piece of counted item family `n` used: its count and text go down
+  CountedPickup,  // "thing" N: a piece of the level's counted item `n` (from 1)
+  CountDown,      // one piece of counted item `n` used: its count and text go down
   Picture,        // "thing" N shown without a handler, hidden once `th` N is set
   Control,        // a switch or shortcut: on tap, the actions in `then`
   // Timing; delays belong to the base clip and die with it.
@@ -109,17 +110,20 @@ inline Action hideTarget() {
 inline Action completion() {
   return {Do::Completion, {}, 0, 1, {}, {}};
 }
+inline Action removeClue(std::string name) {
+  return {Do::RemoveClue, std::move(name), 0, 1, {}, {}};
+}
 inline Action target(std::string path) {
   return {Do::Target, std::move(path), 0, 1, {}, {}};
 }
 inline Action pickup(std::string path) {
   return {Do::Pickup, std::move(path), 0, 1, {}, {}};
 }
-inline Action countedPickup(std::string path, int family) {
-  return {Do::CountedPickup, std::move(path), family, 1, {}, {}};
+inline Action countedPickup(std::string path, int counted) {
+  return {Do::CountedPickup, std::move(path), counted, 1, {}, {}};
 }
-inline Action countDown(int family, Conditions when = {}) {
-  return {Do::CountDown, {}, family, 1, std::move(when), {}};
+inline Action countDown(int counted, Conditions when = {}) {
+  return {Do::CountDown, {}, counted, 1, std::move(when), {}};
 }
 inline Action picture(std::string path) {
   return {Do::Picture, std::move(path), 0, 1, {}, {}};

@@ -23,7 +23,7 @@ void DialPuzzle::addedToStage() {
 void DialPuzzle::arm() {
   if (solved_) return;
   armed_ = true;
-  for (int k = 1; k <= static_cast<int>(params_.targets.size()); ++k) {
+  for (int k = 1; k <= params_.pieces(); ++k) {
     plat::Clip* p = piece(k);
     if (!p) {
       plat::rt().error(className() + ": no piece '" + params_.stem + std::to_string(k) + "'");
@@ -37,7 +37,7 @@ void DialPuzzle::arm() {
 
 void DialPuzzle::disarm() {
   armed_ = false;
-  for (int k = 1; k <= static_cast<int>(params_.targets.size()); ++k)
+  for (int k = 1; k <= params_.pieces(); ++k)
     if (plat::Clip* p = piece(k)) {
       p->buttonMode = false;
       p->off(plat::EventType::TapDown, "dialfun");
@@ -59,24 +59,19 @@ void DialPuzzle::dialfun(plat::Clip* p) {
 }
 
 bool DialPuzzle::onTarget() const {
-  for (int k = 1; k <= static_cast<int>(params_.targets.size()); ++k) {
-    plat::Clip* p = piece(k);
-    if (!p || p->currentState() != params_.targets[static_cast<std::size_t>(k - 1)]) return false;
+  for (const auto& solution : params_.solutions) {
+    bool all = true;
+    for (std::size_t k = 0; k < solution.size() && all; ++k) {
+      plat::Clip* p = piece(static_cast<int>(k) + 1);
+      all = p && p->currentState() == solution[k];
+    }
+    if (all) return true;
   }
-  return true;
+  return false;
 }
 
 void DialPuzzle::afterSolution() {
-  SceneB* scene = SceneB::of(this);
-  if (!scene) return;
-  plat::ClipPtr keep = shared_from_this();  // the view change below removes the puzzle
-  scene->flags.set(params_.sets);
-  if (!params_.clueRemoval.empty()) scene->clueRemoval(params_.clueRemoval);
-  if (!params_.childToState2.empty()) {
-    if (plat::Clip* c = child(params_.childToState2)) c->gotoAndStop(2);
-    return;
-  }
-  scene->changeView(params_.backTo);
+  if (SceneB* scene = SceneB::of(this)) scene->run(params_.onSolved, *this);
 }
 
 }  // namespace levels::template_b

@@ -1,8 +1,8 @@
 #pragma once
-// The dial puzzle of levels three to six: numbered pieces that step to their next state on
-// each tap-down and wrap to the first. When every piece shows its target state and the level's
-// preconditions hold, the puzzle disarms, asks for an advert and, 300 ms later, sets the
-// level's flag, runs its clue removal and sends the scene back to the parent view.
+// The dial puzzle of the second template: numbered pieces that step to their next state on
+// each tap-down and wrap to the first. When the pieces show an accepted solution and the
+// level's preconditions hold, the puzzle disarms, asks for an advert and, 300 ms later, runs its
+// actions on success (the level's flag, a clue removal, the way back to the parent view).
 #include "levels/common/template_b/level_tables.h"
 #include "platform/clip.h"
 

@@ -38,12 +38,4 @@ bool FlagSet::holds(const Conditions& when) const {
   });
 }
 
-void addTemplateFlags(FlagSet& flags) {
-  flags.addFamily("open", 1, 19, {16});
-  flags.addFamily("use", 1, 40);
-  flags.addFamily("th", 1, 40);
-  flags.addFamily("fr", 1, 8);
-  flags.addFamily("cl", 1, 11);
-}
-
 }  // namespace levels::template_b

@@ -34,8 +34,4 @@ class FlagSet {
   std::map<std::string, bool, std::less<>> flags_;  // map nodes keep their addresses
 };
 
-// The flags every level of the second template declares: open1 .. open19 (no open16),
-// use1 .. use40, th1 .. th40, fr1 .. fr8, cl1 .. cl11.
-void addTemplateFlags(FlagSet& flags);
-
 }  // namespace levels::template_b

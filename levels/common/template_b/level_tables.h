@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/common/template_b/actions.h"
+#include "levels/common/template_b/frame.h"
 #include "levels/common/template_b/storage_bar.h"
 
 namespace levels::template_b {
@@ -56,21 +57,19 @@ struct ClipScript {
   std::vector<std::pair<int, std::vector<Action>>> states;
 };
 
-// A dial puzzle: pieces stem1 .. stemP of `states` states each; solved when piece k shows
-// targets[k-1] and every flag of `needs` is set. 300 ms after the solution it sets `sets`,
-// runs the clue removal named `clueRemoval` (if any) and changes the scene to `backTo`, or,
-// when `childToState2` names a child, sends that child to state 2 and keeps the view.
+// A dial puzzle: pieces stem1 .. stemP of `states` states each; solved when the pieces show one
+// of the accepted solutions (piece k at entry k-1) and every flag of `needs` is set. 300 ms
+// after the solution `onSolved` runs on the puzzle, in order (the flag it sets, the clue
+// removal, the view change or a state of one of its children).
 struct DialSpec {
   std::string cls;
   std::string view;  // the view that holds it
   std::string stem;
   int states = 0;
-  std::vector<int> targets;
+  std::vector<std::vector<int>> solutions;
   Conditions needs;
-  std::string sets;
-  std::string clueRemoval;
-  std::string backTo;
-  std::string childToState2;
+  std::vector<Action> onSolved;
+  int pieces() const { return solutions.empty() ? 0 : static_cast<int>(solutions.front().size()); }
 };
 
 struct LevelTables {
@@ -86,10 +85,17 @@ struct LevelTables {
   std::vector<ClueRemoval> clueRemovals;
   std::vector<ClipScript> clips;
   std::vector<DialSpec> puzzles;
-  std::vector<std::string> extraFlags;  // flags of the level's own beyond the template's
-  BarPaging paging = BarPaging::TwoPages;
-  int startDelayMs = 100;  // main-view entry to startGame
-  int pageDelayMs = 500;   // completion to the page change
+  std::vector<CountedItem> counted;     // addfun1, addfun2 ... in this order
+  std::vector<std::string> extraFlags;  // flags of the level's own beyond the frame's
+  // The level's end: whether it unlocks the next level (the shell's incFunc) and the page shown
+  // after it.
+  bool unlocksNext = true;
+  std::string endPage = "escapepage";
+  Frame frame = classicFrame();
 };
+
+// Every flag a level's scene holds: the frame's families, the counted items' pieces and full
+// sets, the level's own.
+void declareFlags(FlagSet& flags, const LevelTables& tables);
 
 }  // namespace levels::template_b

@@ -9,8 +9,7 @@
 namespace levels::template_b {
 
 SceneB::SceneB(const LevelTables& tables) : tables_(tables) {
-  addTemplateFlags(flags);
-  for (const auto& f : tables_.extraFlags) flags.add(f);
+  declareFlags(flags, tables_);
   bg1array.push_back("");
   for (const auto& label : tables_.hotspots) bg1array.push_back(label);
   exposeFields();
@@ -35,15 +34,11 @@ void SceneB::exposeFields() {
   expose("scount2", &bar.scount2);
   expose("scount3", &bar.scount3);
   expose("h1", &bar.h1);
-  if (tables_.paging == BarPaging::FollowingSlot)
-    for (std::size_t p = 0; p < bar.inVar.size(); ++p)
-      expose("inVar" + std::to_string(p + 1), &bar.inVar[p]);
-  const char* counts[] = {"gcout", "tcout", "qcout"};
-  const char* full[] = {"gvarr", "tvarr", "qvarr"};
-  for (std::size_t f = 0; f < StorageBar::kFamilies; ++f) {
-    expose(counts[f], &bar.counts[f]);
-    expose(full[f], &bar.fullSet[f]);
-  }
+  for (int p = 0; p < paging().arrowFlags() && p < StorageBar::kArrowFlags; ++p)
+    expose("inVar" + std::to_string(p + 1), &bar.inVar[static_cast<std::size_t>(p)]);
+  for (std::size_t c = 0; c < tables_.counted.size(); ++c)
+    expose(tables_.counted[c].count,
+           [this, c] { return plat::Value(c < bar.counts.size() ? double(bar.counts[c]) : 0.0); });
 }
 
 plat::Clip* SceneB::scenePart(std::string_view name) {
@@ -61,7 +56,7 @@ void SceneB::addedToStage() {
     auto state = clipClass()->stateOf(v.label);
     if (state) onState(*state, [this, &v] { enterView(v); });
   }
-  bar.start(*this, tables_.items, tables_.level, tables_.paging);
+  bar.start(*this, tables_.items, tables_.level, paging(), &tables_.counted);
   for (int n = 1; n <= tables_.items; ++n) {
     plat::Clip* icon = bar.icon(n);
     if (!icon) continue;
@@ -76,7 +71,7 @@ void SceneB::enterView(const ViewTable& v) {
   currentbg(v.label);
   if (v.parent.empty()) {
     // Bound to the scene: a scene that has left the page never starts.
-    plat::rt().clock().delay(tables_.startDelayMs, this, [this] { startGame(); });
+    plat::rt().clock().delay(frame().startDelayMs, this, [this] { startGame(); });
     wireMainView();
   } else {
     backarray.push_back(v.parent);
@@ -110,7 +105,8 @@ void SceneB::wireMainView() {
 void SceneB::startGame() {
   // While a panel is open its overlays stay: the panel is still in front of the player.
   if (!panelvar1) {
-    if (plat::Clip* stop = child("panel_stop_mc")) stop->visible = false;
+    for (const auto& overlay : frame().startHides)
+      if (plat::Clip* c = child(overlay)) c->visible = false;
     shell_calls::showOphide(false);
   }
   if (gamestart) return;
@@ -144,15 +140,15 @@ void SceneB::completion() {
   shell_calls::hideOptions();
   for (const char* part : {"prev_inv", "next_inv", "storagedevice"})
     if (plat::Clip* c = child(part)) c->visible = false;
-  shell_calls::incFunc();
+  if (tables_.unlocksNext) shell_calls::incFunc();
   shell_calls::scoreFunc(tables_.number);
   tweeningFunc();
 }
 
 void SceneB::tweeningFunc() {
   // Bound to the scene: a level that has been left never changes the page.
-  plat::rt().clock().delay(tables_.pageDelayMs, this,
-                           [this] { shell_calls::pageFromLevel(this, "escapepage"); });
+  plat::rt().clock().delay(frame().pageDelayMs, this,
+                           [this] { shell_calls::pageFromLevel(this, tables_.endPage); });
 }
 
 }  // namespace levels::template_b

@@ -16,12 +16,13 @@ namespace levels::template_b {
 
 class SceneB : public plat::Clip {
  public:
-  static constexpr double kSelectedAlpha = 0.4;
-  static constexpr double kPanelX = 580, kPanelOpenY = 330, kPanelAwayY = 1500;
-  static constexpr double kPanelSeconds = 0.5;
-
   explicit SceneB(const LevelTables& tables);
   const LevelTables& tables() const { return tables_; }
+  const Frame& frame() const { return tables_.frame; }
+  // The frame's paging rule; a frame without one (reported at registration) pages in two.
+  const BarPaging& paging() const {
+    return tables_.frame.paging ? *tables_.frame.paging : twoPagePaging();
+  }
   // The level scene that holds a clip placed anywhere inside it (the shell's bgClip while it
   // is hosted), or nullptr.
   static SceneB* of(plat::Clip* clip);
@@ -46,8 +47,8 @@ class SceneB : public plat::Clip {
   void hitobject(plat::Clip* target);
   void stobjfixed(bool matched);
   void addstoragefunction(plat::Clip* pickup);
-  // addfun1 .. addfun3: a counted piece of family 1 to 3.
-  void addfun(int family, plat::Clip* piece);
+  // addfun1, addfun2 ...: a piece of the level's counted item c (from 1).
+  void addfun(int c, plat::Clip* piece);
   // freefun1, freefun2 ...: the clue removal of that name.
   void clueRemoval(std::string_view name);
   void changeView(const std::string& label);
@@ -70,6 +71,7 @@ class SceneB : public plat::Clip {
   void openPanel(const PanelTable& panel);
   void closePanel(const PanelTable& panel);
   void releaseSelection();
+  void clearGlows();
   void runOnce(const OnceRule& rule);
   void runOne(const Action& a, plat::Clip& base, plat::Clip* tapped);
   plat::Clip* clipAt(plat::Clip& base, const std::string& path);

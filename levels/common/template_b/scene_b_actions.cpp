@@ -30,7 +30,6 @@ void SceneB::run(const std::vector<Action>& actions, plat::Clip& base, plat::Cli
 }
 
 void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
-  using plat::EventType;
   switch (a.what) {
     case Do::SetFlag:
       flags.set(a.path);
@@ -60,10 +59,13 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
     case Do::Completion:
       completion();
       return;
+    case Do::RemoveClue:
+      clueRemoval(a.path);
+      return;
     case Do::Target:
       if (plat::Clip* c = clipAt(base, a.path)) {
         c->buttonMode = true;
-        c->on(EventType::Tap, "hitobject",
+        c->on(frame().controlEvent, "hitobject",
               [this](plat::Event& ev) { hitobject(ev.currentTarget); });
       }
       return;
@@ -71,19 +73,20 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
       if (plat::Clip* c = clipAt(base, a.path)) {
         if (flags.get("th" + std::to_string(numberInPath(a.path, "thing")))) c->visible = false;
         c->buttonMode = true;
-        c->on(EventType::Tap, "addstoragefunction",
+        c->on(frame().controlEvent, "addstoragefunction",
               [this](plat::Event& ev) { addstoragefunction(ev.currentTarget); });
       }
       return;
     case Do::CountedPickup:
       if (plat::Clip* c = clipAt(base, a.path)) {
-        static constexpr const char* kLetters[] = {"", "g", "t", "q"};
-        int family = a.n >= 1 && a.n <= StorageBar::kFamilies ? a.n : 0;
-        if (flags.get(kLetters[family] + std::to_string(numberInPath(a.path, "thing"))))
+        int counted = a.n;
+        if (counted < 1 || counted > static_cast<int>(tables_.counted.size())) return;
+        const CountedItem& item = tables_.counted[static_cast<std::size_t>(counted - 1)];
+        if (flags.get(item.letter + std::to_string(numberInPath(a.path, "thing"))))
           c->visible = false;
         c->buttonMode = true;
-        c->on(EventType::Tap, "addfun" + std::to_string(family),
-              [this, family](plat::Event& ev) { addfun(family, ev.currentTarget); });
+        c->on(frame().controlEvent, "addfun" + std::to_string(counted),
+              [this, counted](plat::Event& ev) { addfun(counted, ev.currentTarget); });
       }
       return;
     case Do::CountDown:
@@ -132,7 +135,7 @@ void SceneB::wireControl(plat::Clip* c, const Action& a, plat::Clip& base) {
   c->buttonMode = true;
   plat::Handle<plat::Clip> owner(&base);
   const std::vector<Action>* then = &a.then;
-  c->on(plat::EventType::Tap, "control", [this, owner, then](plat::Event&) {
+  c->on(frame().controlEvent, "control", [this, owner, then](plat::Event&) {
     if (plat::Clip* b = owner.get()) run(*then, *b);
   });
 }

@@ -8,8 +8,18 @@ namespace levels::template_b {
 
 // A released item is never left dimmed: whoever ends a selection gives the icon its alpha back.
 void SceneB::releaseSelection() {
-  if (plat::Clip* icon = dummy.get()) icon->alpha = 1;
+  if (plat::Clip* icon = dummy.get(); icon && frame().selection.dimmedAlpha) icon->alpha = 1;
+  if (frame().selection.iconGlow || frame().selection.slotGlow) clearGlows();
   dummy.reset();
+}
+
+// Only held items carry a glow, and they fill the first slots: icons 1 to N and slots 1 to N
+// reach every one.
+void SceneB::clearGlows() {
+  for (int n = 1; n <= tables_.items; ++n) {
+    if (plat::Clip* icon = bar.icon(n)) icon->filters.clear();
+    if (plat::Clip* s = bar.slot(n)) s->filters.clear();
+  }
 }
 
 const PanelTable* SceneB::panelOf(int item) const {
@@ -21,8 +31,13 @@ const PanelTable* SceneB::panelOf(int item) const {
 void SceneB::selectfun(plat::Clip* icon) {
   if (!icon) return;
   releaseSelection();
-  icon->alpha = kSelectedAlpha;
+  const SelectionLook& look = frame().selection;
+  if (look.dimmedAlpha) icon->alpha = *look.dimmedAlpha;
   num = icon->numberAfter("stobj");
+  if (look.iconGlow) icon->filters = {*look.iconGlow};
+  if (num >= 1 && num <= bar.itemCount() && look.slotGlow)
+    if (plat::Clip* s = bar.slot(bar.refid[static_cast<std::size_t>(num)]))
+      s->filters = {*look.slotGlow};
   dummy = icon;
   if (num >= 1 && num <= bar.itemCount()) bar.id[static_cast<std::size_t>(num)] = num;
   if (const PanelTable* panel = panelOf(num); panel && !panelvar1) openPanel(*panel);
@@ -32,11 +47,12 @@ void SceneB::openPanel(const PanelTable& p) {
   plat::Clip* panel = scenePart(p.panel);
   if (!panel) return;
   shell_calls::showOphide(true);
-  if (plat::Clip* stop = scenePart("panel_stop_mc")) stop->visible = true;
+  const PanelMotion& motion = frame().panels;
+  if (plat::Clip* stop = scenePart(motion.overlay)) stop->visible = true;
   if (plat::Clip* icon = bar.icon(p.item)) icon->visible = false;
   panel->visible = true;
-  plat::rt().tweens().to(panel, kPanelSeconds,
-                         {{plat::Prop::X, kPanelX}, {plat::Prop::Y, kPanelOpenY}});
+  plat::rt().tweens().to(panel, motion.openSeconds,
+                         {{plat::Prop::X, motion.openX}, {plat::Prop::Y, motion.openY}});
   // An item with a panel is inspected, never used on a target.
   releaseSelection();
   panelvar1 = true;
@@ -47,14 +63,15 @@ void SceneB::openPanel(const PanelTable& p) {
     return;
   }
   close->buttonMode = true;
-  close->on(plat::EventType::Tap, "closePanel", [this, &p](plat::Event&) { closePanel(p); });
+  close->on(motion.closeEvent, "closePanel", [this, &p](plat::Event&) { closePanel(p); });
 }
 
 void SceneB::closePanel(const PanelTable& p) {
   shell_calls::showOphide(false);
   panelvar1 = false;
   releaseSelection();
-  if (plat::Clip* stop = child("panel_stop_mc")) stop->visible = false;
+  const PanelMotion& motion = frame().panels;
+  if (plat::Clip* stop = child(motion.overlay)) stop->visible = false;
   run(p.onClose, *this);
   // Only an item still in the bar comes back; one used up while its panel was open stays gone.
   if (bar.holds(p.item))
@@ -63,8 +80,8 @@ void SceneB::closePanel(const PanelTable& p) {
       icon->visible = true;
     }
   if (plat::Clip* panel = child(p.panel))
-    plat::rt().tweens().to(panel, kPanelSeconds,
-                           {{plat::Prop::X, kPanelX}, {plat::Prop::Y, kPanelAwayY}});
+    plat::rt().tweens().to(panel, motion.awaySeconds,
+                           {{plat::Prop::X, motion.awayX}, {plat::Prop::Y, motion.awayY}});
 }
 
 void SceneB::hitobject(plat::Clip* target) {
@@ -109,24 +126,21 @@ void SceneB::addstoragefunction(plat::Clip* pickup) {
   if (!pickup) return;
   pickup->visible = false;
   int n = pickup->numberAfter("thing");
-  if (n >= 1 && n <= 33) flags.set("th" + std::to_string(n));
+  if (n >= 1 && n <= frame().pickupFlags) flags.set("th" + std::to_string(n));
   // A rule's consume compacts the bar first, so the new item takes the first free slot after it.
   for (const auto& rule : tables_.pickupRules) runOnce(rule);
   bar.addstorage(n);
   bar.afterPickup();
 }
 
-void SceneB::addfun(int family, plat::Clip* piece) {
-  static constexpr const char* kLetters[] = {"g", "t", "q"};
-  if (!piece || family < 1 || family > StorageBar::kFamilies) return;
+void SceneB::addfun(int c, plat::Clip* piece) {
+  if (!piece || c < 1 || c > static_cast<int>(tables_.counted.size())) return;
+  const CountedItem& item = tables_.counted[static_cast<std::size_t>(c - 1)];
   piece->visible = false;
-  int n = piece->numberAfter("thing");
-  flags.set(kLetters[family - 1] + std::to_string(n));
-  bar.addCountedPiece(family);
-  // A level that declares the full-set flags (gvarr, tvarr, qvarr) among its own can test them
-  // in its item uses like any other flag.
-  static constexpr const char* kFullSets[] = {"gvarr", "tvarr", "qvarr"};
-  if (bar.fullSet[static_cast<std::size_t>(family - 1)]) flags.set(kFullSets[family - 1]);
+  flags.set(item.letter + std::to_string(piece->numberAfter("thing")));
+  bar.addCountedPiece(c);
+  if (bar.fullSet[static_cast<std::size_t>(c - 1)]) flags.set(item.fullSetFlag);
+  bar.afterPickup();
 }
 
 void SceneB::clueRemoval(std::string_view name) {

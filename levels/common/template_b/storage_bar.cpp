@@ -23,9 +23,13 @@ plat::Clip* StorageBar::icon(int n) const {
                                                        : nullptr;
 }
 
-void StorageBar::start(plat::Clip& scene, int icons, const std::string& owner, BarPaging paging) {
+void StorageBar::start(plat::Clip& scene, int icons, const std::string& owner,
+                       const BarPaging& paging, const std::vector<CountedItem>* counted) {
   owner_ = owner;
-  paging_ = paging;
+  paging_ = &paging;
+  counted_ = counted ? counted : &kNoCounted;
+  counts.assign(counted_->size(), 0);
+  fullSet.assign(counted_->size(), false);
   auto need = [&](plat::Clip* parent, const std::string& name) -> plat::Clip* {
     plat::Clip* c = parent ? parent->child(name) : nullptr;
     if (!c) plat::rt().error(owner_ + ": the storage bar has no '" + name + "'");
@@ -77,12 +81,6 @@ void StorageBar::setPrev(bool enabled, double disabledAlpha) {
   if (plat::Clip* b = phit_.get()) b->visible = !enabled;
 }
 
-// On page 0 the sixth item enables the next arrow the moment it lands; on page 1 this does
-// nothing.
-void StorageBar::enableNextIfSixthHeld() {
-  if (free[6] == 1 && !h1) setNext(true);
-}
-
 int StorageBar::getfreespace() {
   int found = 0;
   for (int k = 1; k <= kSlots; ++k) {
@@ -92,16 +90,15 @@ int StorageBar::getfreespace() {
       break;
     }
   }
-  // Following-slot paging leaves the arrows to the compaction after the pickup.
-  if (paging_ == BarPaging::TwoPages) enableNextIfSixthHeld();
+  paging_->reserved(*this);
   return found;
 }
 
 void StorageBar::addstorage(int n) {
   // A held item is never placed a second time: one item, one slot.
   if (n < 1 || n > itemCount() || holds(n)) return;
-  for (int f = 1; f <= kFamilies; ++f)
-    if (n == countedItem(f) && counts[static_cast<std::size_t>(f - 1)] > 1) return;
+  for (std::size_t c = 0; c < counted_->size(); ++c)
+    if (n == (*counted_)[c].item && counts[c] > 1) return;
   int k = getfreespace();
   if (k == 0) return;
   refid[static_cast<std::size_t>(n)] = k;
@@ -150,10 +147,7 @@ void StorageBar::move_inv() {
         break;
       }
     if (s == 0 || s == kSlots) continue;
-    if (paging_ == BarPaging::FollowingSlot)
-      pageTests();
-    else if (free[6] == 0)
-      setNext(false);
+    paging_->beforeMove(*this);
     auto here = static_cast<std::size_t>(s), above = static_cast<std::size_t>(s + 1);
     int k = objectId[above];
     if (free[above] == 1 && k != 0) {
@@ -163,14 +157,14 @@ void StorageBar::move_inv() {
       moveIconOf(s);
       free[above] = 0;
       objectId[above] = 0;
-      if (paging_ == BarPaging::TwoPages) enableNextIfSixthHeld();
+      paging_->afterMove(*this);
     }
   }
 }
 
-void StorageBar::layoutPage(int q) {
+void StorageBar::layoutPage(int q, int last) {
   int parked = kPageSize * q;
-  for (int i = 1; i <= kSlots; ++i) {
+  for (int i = 1; i <= last && i <= kSlots; ++i) {
     auto at = static_cast<std::size_t>(i - parked);
     if (i <= parked)
       place(slot(i), kParkX, kParkY);
@@ -180,59 +174,45 @@ void StorageBar::layoutPage(int q) {
   }
 }
 
-void StorageBar::afterPickup() {
-  if (paging_ == BarPaging::FollowingSlot) move_inv();
-}
-
-void StorageBar::movenext_inv() {
-  if (paging_ == BarPaging::FollowingSlot) return nextByFollowingSlot();
-  // The blocker keeps this arrow out of reach except on page 0.
-  if (scount1 != 0) return;
-  scount1 = 1;
-  scount2 = kPageSize;
-  h1 = true;
-  setPrev(true);
-  setNext(false);
-  layoutPage(1);
-}
-
-void StorageBar::moveprev_inv() {
-  if (paging_ == BarPaging::FollowingSlot) return prevByFollowingSlot();
-  if (scount1 == 0) return;
-  scount2 = 1;
-  scount3 = 0;
-  h1 = false;
-  setPrev(false);
-  setNext(true);
-  if (free[6] == 0) setNext(false);
-  for (int i = kSlots; i >= scount2; --i) {
-    auto home = static_cast<std::size_t>(i - scount3);
+void StorageBar::restoreDown(int from, int to, int shift) {
+  for (int i = from; i >= to && i >= 1; --i) {
+    if (i > kSlots) continue;
+    auto home = static_cast<std::size_t>(i - shift);
     place(slot(i), xpos[home], ypos[home]);
     moveIconOf(i);
   }
-  scount1 = 0;
 }
 
-int StorageBar::addCountedPiece(int f) {
-  if (f < 1 || f > kFamilies) return 0;
-  auto i = static_cast<std::size_t>(f - 1);
+const CountedItem* StorageBar::countedItem(int c) const {
+  return c >= 1 && c <= static_cast<int>(counted_->size())
+             ? &(*counted_)[static_cast<std::size_t>(c - 1)]
+             : nullptr;
+}
+
+void StorageBar::showCount(int c) {
+  const CountedItem* item = countedItem(c);
+  if (!item) return;
+  if (plat::Clip* i = icon(item->item))
+    if (plat::Clip* text = i->child(item->text))
+      text->setText(std::to_string(counts[static_cast<std::size_t>(c - 1)]));
+}
+
+int StorageBar::addCountedPiece(int c) {
+  const CountedItem* item = countedItem(c);
+  if (!item) return 0;
+  auto i = static_cast<std::size_t>(c - 1);
   int count = ++counts[i];
-  int item = countedItem(f);
-  if (plat::Clip* c = icon(item))
-    if (plat::Clip* text = c->child("txt" + std::to_string(f)))
-      text->setText(std::to_string(count));
-  if (count == kFullSet) fullSet[i] = true;
-  addstorage(item);
+  showCount(c);
+  if (count == item->fullSet) fullSet[i] = true;
+  addstorage(item->item);
   return count;
 }
 
-int StorageBar::useCountedPiece(int f) {
-  if (f < 1 || f > kFamilies) return 0;
-  auto i = static_cast<std::size_t>(f - 1);
+int StorageBar::useCountedPiece(int c) {
+  if (!countedItem(c)) return 0;
+  auto i = static_cast<std::size_t>(c - 1);
   if (counts[i] > 0) --counts[i];
-  if (plat::Clip* c = icon(countedItem(f)))
-    if (plat::Clip* text = c->child("txt" + std::to_string(f)))
-      text->setText(std::to_string(counts[i]));
+  showCount(c);
   return counts[i];
 }
 

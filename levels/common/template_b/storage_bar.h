@@ -7,15 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "levels/common/template_b/bar_paging.h"
 #include "platform/clip.h"
 
 namespace levels::template_b {
 
-// How a level pages its bar. Two pages: the next arrow leads from page 0 to page 1 while slot 6
-// holds an item. Following slot: six pages, the next arrow on pages 0 to 2 enabled while the
-// first slot of the following page holds an item, checked at every arrow press and after every
-// compaction, and every pickup ends with a compaction.
-enum class BarPaging { TwoPages, FollowingSlot };
+// A counted item: one bar item standing for a set of pieces (pickups "thing" N), with a count
+// text on its icon. Piece N sets the flag `letter` N; the `fullSet`-th piece sets `fullSetFlag`.
+struct CountedItem {
+  int item = 0;
+  std::string letter;       // g: piece 15 sets g15
+  std::vector<int> pieces;  // the pieces' numbers, so the scene declares their flags
+  int fullSet = 0;
+  std::string fullSetFlag;  // gvarr
+  std::string count;        // the scene field of the count, gcout
+  std::string text;         // the count text inside the item's icon, txt1
+};
 
 class StorageBar {
  public:
@@ -23,18 +30,16 @@ class StorageBar {
   static constexpr int kPageSize = 5;
   static constexpr double kParkX = 0.45, kParkY = -428.6;  // where slots before the page wait
   static constexpr double kDisabledAlpha = 0.58;
-  static constexpr double kPagedOffAlpha = 0.5;  // following-slot paging, most disablings
   static constexpr int kPages = kSlots / kPageSize;
-  // Counted items: families 1 to 3 stand for items 3, 4 and 5.
-  static constexpr int kFamilies = 3;
-  static constexpr int kFullSet = 4;
+  static constexpr int kArrowFlags = 5;
 
   // The bar start, once per scene: finds the bar and the arrows on the scene, caches the slots'
   // home positions, empties every slot and disables both arrows. `owner` names the level in
-  // messages.
+  // messages; `paging` and `counted` must outlive the bar.
   void start(plat::Clip& scene, int icons, const std::string& owner,
-             BarPaging paging = BarPaging::TwoPages);
-  BarPaging paging() const { return paging_; }
+             const BarPaging& paging = twoPagePaging(),
+             const std::vector<CountedItem>* counted = {});
+  const BarPaging& paging() const { return *paging_; }
   bool started() const { return started_; }
 
   // Reserves the first empty slot; 0 when all are taken.
@@ -49,23 +54,24 @@ class StorageBar {
   bool consume(int n);
   // Compaction after a consume: 30 passes, each closing the first hole by one place.
   void move_inv();
-  // After a pickup has placed its item: following-slot paging compacts, so that its arrow
-  // tests see the new item.
-  void afterPickup();
-  void movenext_inv();
-  void moveprev_inv();
-  // Following-slot paging: sets inVar1 .. inVar3 from slots 6, 11 and 16 and the next arrow
-  // with them.
-  void checkout();
-  // Layout of page q: slots 1 .. 5q parked, slot i above 5q at home position i - 5q.
-  void layoutPage(int q);
+  // After a pickup has placed its item: the paging rule's turn.
+  void afterPickup() { paging_->afterPickup(*this); }
+  void movenext_inv() { paging_->next(*this); }
+  void moveprev_inv() { paging_->prev(*this); }
+  // Layout of page q for slots 1 .. last: slots 1 .. 5q parked, slot i above 5q at home
+  // position i - 5q, icons following.
+  void layoutPage(int q, int last = kSlots);
+  // A step back: slots `from` down to `to` to home position i - shift, icons following.
+  void restoreDown(int from, int to, int shift);
 
-  // A counted piece of family f: the count goes up, its text shows it, the fourth piece sets
-  // the full-set flag, and the first places the item. Returns the new count.
-  int addCountedPiece(int f);
-  // One piece of family f used: the count goes down (never below 0) and its text shows it; the
-  // full-set flag stays, so the rest of the set can still be used. Returns the new count.
-  int useCountedPiece(int f);
+  // Counted item c (1 to the level's count of them): a piece adds one to its count, its text
+  // shows it, the full set sets the full-set mark, and the first piece places the item.
+  // Returns the new count.
+  int addCountedPiece(int c);
+  // One piece of counted item c used: the count goes down (never below 0) and its text shows
+  // it; the full-set mark stays, so the rest of the set can still be used. Returns the count.
+  int useCountedPiece(int c);
+  const std::vector<CountedItem>& counted() const { return *counted_; }
 
   bool holds(int n) const;
   int itemCount() const { return static_cast<int>(id.size()) - 1; }
@@ -75,6 +81,7 @@ class StorageBar {
   plat::Clip* prevArrow() const { return prev_.get(); }
   void setNext(bool enabled, double disabledAlpha = kDisabledAlpha);
   void setPrev(bool enabled, double disabledAlpha = kDisabledAlpha);
+  bool taken(int k) const { return free[static_cast<std::size_t>(k)] == 1; }
 
   // The slots' fields (index = slot number, entry 0 unused).
   std::array<int, kSlots + 1> free{};      // 1 = taken, 0 = empty
@@ -83,24 +90,23 @@ class StorageBar {
   // The icons' fields (index = item number, entry 0 unused).
   std::vector<int> id, refid;
   int scount1 = 0, scount2 = 0, scount3 = 0;
-  bool h1 = false;                        // true exactly while the page index is not 0
-  std::array<int, kFamilies> counts{};    // gcout, tcout, qcout
-  std::array<bool, kFamilies> fullSet{};  // gvarr, tvarr, qvarr
-  static int countedItem(int f) { return f + 2; }
-  // Following-slot paging: whether slot 6, 11, 16 (the first of page 1, 2, 3) was taken when
-  // the check or a compaction test of page 0, 1, 2 last looked at it.
-  std::array<bool, 3> inVar{};
+  bool h1 = false;  // true exactly while the page index is not 0
+  // Per counted item (index c - 1): its count and whether its full set was reached.
+  std::vector<int> counts;
+  std::vector<bool> fullSet;
+  // The paging rule's arrow flags inVar1 .. (index 0 ..).
+  std::array<bool, kArrowFlags> inVar{};
+
+  void moveIconOf(int k);
 
  private:
-  void enableNextIfSixthHeld();
-  void moveIconOf(int k);
-  void pageTests();
-  void nextByFollowingSlot();
-  void prevByFollowingSlot();
-  bool taken(int k) const { return free[static_cast<std::size_t>(k)] == 1; }
+  const CountedItem* countedItem(int c) const;
+  void showCount(int c);
 
   bool started_ = false;
-  BarPaging paging_ = BarPaging::TwoPages;
+  const BarPaging* paging_ = &twoPagePaging();
+  const std::vector<CountedItem>* counted_ = &kNoCounted;
+  static inline const std::vector<CountedItem> kNoCounted{};
   std::string owner_;
   plat::Handle<plat::Clip> device_, next_, prev_, nhit_, phit_;
   std::array<plat::Handle<plat::Clip>, kSlots + 1> slots_;

@@ -15,9 +15,9 @@ std::string quoted(const std::string& s) {
 class TableChecker {
  public:
   explicit TableChecker(const LevelTables& t) : t_(t) {
-    addTemplateFlags(flags_);
-    for (const auto& f : t.extraFlags) flags_.add(f);
+    declareFlags(flags_, t);
     for (const auto& v : t.views) labels_.insert(v.label);
+    for (const auto& c : t.clueRemovals) clueNames_.insert(c.name);
   }
 
   std::vector<std::string> run() {
@@ -26,11 +26,13 @@ class TableChecker {
       label("hotspot hit" + std::to_string(k + 1), t_.hotspots[k]);
     for (std::size_t i = 0; i < t_.useRules.size(); ++i) useRule(i, t_.useRules[i]);
     for (const auto& r : t_.pickupRules) once("pickup rule " + r.flag, r);
-    std::set<std::string> clueNames;
+    std::set<std::string> named;
     for (const auto& c : t_.clueRemovals) {
-      if (!clueNames.insert(c.name).second) problem("clue removal " + c.name, "named twice");
+      if (!named.insert(c.name).second) problem("clue removal " + c.name, "named twice");
       once("clue removal " + c.name, c.rule);
     }
+    counted();
+    if (!t_.frame.paging) problem("frame", "no paging rule for the bar");
     panels();
     for (const auto& c : t_.clips) {
       std::string where = "clip " + c.symbol;
@@ -40,7 +42,7 @@ class TableChecker {
         walk(where + " state " + std::to_string(state), actions, false);
       }
     }
-    for (const auto& p : t_.puzzles) puzzle(p, clueNames);
+    for (const auto& p : t_.puzzles) puzzle(p);
     return std::move(problems_);
   }
 
@@ -115,17 +117,19 @@ class TableChecker {
                     "pickup '" + a.path + "' is outside items 1 to " + std::to_string(t_.items));
           break;
         }
-        case Do::CountedPickup: {
-          static const char* kLetters[] = {"g", "t", "q"};
-          if (a.n < 1 || a.n > StorageBar::kFamilies)
-            problem(where, "counted family " + std::to_string(a.n) + " of '" + a.path + "'");
+        case Do::CountedPickup:
+          if (a.n < 1 || a.n > static_cast<int>(t_.counted.size()))
+            problem(where, "counted item " + std::to_string(a.n) + " of '" + a.path + "'");
           else
-            flag(where, kLetters[a.n - 1] + std::to_string(numberInPath(a.path, "thing")));
+            flag(where, t_.counted[static_cast<std::size_t>(a.n - 1)].letter +
+                            std::to_string(numberInPath(a.path, "thing")));
           break;
-        }
         case Do::CountDown:
-          if (a.n < 1 || a.n > StorageBar::kFamilies)
-            problem(where, "count-down of counted family " + std::to_string(a.n));
+          if (a.n < 1 || a.n > static_cast<int>(t_.counted.size()))
+            problem(where, "count-down of counted item " + std::to_string(a.n));
+          break;
+        case Do::RemoveClue:
+          if (!clueNames_.count(a.path)) problem(where, "unknown clue removal '" + a.path + "'");
           break;
         case Do::Control:
         case Do::After:
@@ -166,26 +170,39 @@ class TableChecker {
     }
   }
 
-  void puzzle(const DialSpec& p, const std::set<std::string>& clueNames) {
+  void counted() {
+    for (const auto& c : t_.counted) {
+      std::string where = "counted item " + std::to_string(c.item);
+      item(where, c.item);
+      if (c.letter.empty() || c.count.empty() || c.text.empty() || c.fullSetFlag.empty())
+        problem(where, "a counted item needs its letter, count, text and full-set flag");
+      if (c.fullSet < 1) problem(where, "a full set of " + std::to_string(c.fullSet));
+    }
+  }
+
+  void puzzle(const DialSpec& p) {
     std::string where = "puzzle " + p.cls;
     label(where, p.view);
-    if (p.childToState2.empty()) label(where, p.backTo);
     if (p.stem.empty()) problem(where, "pieces without a stem");
     if (p.states < 2) problem(where, "pieces of " + std::to_string(p.states) + " states");
-    if (p.targets.empty()) problem(where, "no pieces");
-    for (int s : p.targets)
-      if (s < 1 || s > p.states)
-        problem(where,
-                "target state " + std::to_string(s) + " outside 1 to " + std::to_string(p.states));
+    if (p.pieces() == 0) problem(where, "no pieces");
+    for (const auto& solution : p.solutions) {
+      if (static_cast<int>(solution.size()) != p.pieces())
+        problem(where, "a solution of another number of pieces");
+      for (int s : solution)
+        if (s < 1 || s > p.states)
+          problem(where, "target state " + std::to_string(s) + " outside 1 to " +
+                             std::to_string(p.states));
+    }
     for (const auto& c : p.needs) flag(where, c);
-    flag(where, p.sets);
-    if (!p.clueRemoval.empty() && !clueNames.count(p.clueRemoval))
-      problem(where, "unknown clue removal '" + p.clueRemoval + "'");
+    if (p.onSolved.empty()) problem(where, "nothing happens on success");
+    walk(where, p.onSolved, false);
   }
 
   const LevelTables& t_;
   FlagSet flags_;
   std::set<std::string> labels_;
+  std::set<std::string> clueNames_;
   std::vector<std::string> problems_;
 };
 
@@ -223,12 +240,17 @@ class ClassChecker {
     int main = scene_.stateOf(kMainView).value_or(1);
     for (std::size_t k = 1; k <= t_.hotspots.size(); ++k)
       need("hotspots", scene_, main, "hit" + std::to_string(k));
-    for (const char* part : {"back_btn", "next_inv", "prev_inv", "nhit", "phit", "panel_stop_mc"})
+    for (const char* part : {"back_btn", "next_inv", "prev_inv", "nhit", "phit"})
       need("scene", scene_, main, part);
+    need("scene", scene_, main, t_.frame.panels.overlay);
+    for (const auto& overlay : t_.frame.startHides) need("scene", scene_, main, overlay);
     for (int k = 1; k <= StorageBar::kSlots; ++k)
       need("storage bar", scene_, main, "storagedevice.pos" + std::to_string(k));
     for (int n = 1; n <= t_.items; ++n)
       need("storage bar", scene_, main, "storagedevice.stobj" + std::to_string(n));
+    for (const auto& c : t_.counted)
+      need("counted item " + std::to_string(c.item), scene_, main,
+           "storagedevice.stobj" + std::to_string(c.item) + "." + c.text);
     for (const auto& p : t_.panels) {
       need("panel " + p.panel, scene_, main, p.panel);
       need("panel " + p.panel, scene_, main, p.panel + "." + p.close);
@@ -278,7 +300,7 @@ class ClassChecker {
     }
     if (auto state = scene_.stateOf(p.view); state && !placedClass(*state, p.cls))
       problem(where, "not placed on view " + quoted(p.view));
-    for (std::size_t k = 1; k <= p.targets.size(); ++k) {
+    for (int k = 1; k <= p.pieces(); ++k) {
       std::string name = p.stem + std::to_string(k);
       const plat::Placement* piece = nullptr;
       for (const auto& c : cls->children)
@@ -293,7 +315,7 @@ class ClassChecker {
       if (piece->state && *piece->state != 1)
         problem(where, "piece '" + name + "' must start at state 1");
     }
-    if (!p.childToState2.empty()) need(where, *cls, 0, p.childToState2);
+    paths(where, *cls, 0, p.onSolved);
   }
   bool placedClass(int state, const std::string& cls) const {
     for (const auto& c : scene_.children)

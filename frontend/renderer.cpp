@@ -177,8 +177,12 @@ void Renderer::drawPicture(const plat::Clip& c, const plat::Matrix& m, double al
   bool isText = c.clipClass() && c.clipClass()->isText;
   if (!isText && !c.picture.empty()) {
     SDL_Color fill = c.colour ? rgb(*c.colour, 1) : tintOf(c.className());
-    fillRect(r_, m, c.picture, withAlpha(fill, alpha));
-    outlineRect(r_, m, c.picture, withAlpha(shaded(fill, 0.6), alpha));
+    if (const looks::Look* look = looks_.lookOf(c)) {
+      looks_.draw(c, *look, m, alpha, fill);
+    } else {
+      fillRect(r_, m, c.picture, withAlpha(fill, alpha));
+      outlineRect(r_, m, c.picture, withAlpha(shaded(fill, 0.6), alpha));
+    }
     if (nameTags_) drawNameTag(c, m, alpha, fill);
   }
   if (c.textField && !c.textField->text.empty())

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/look_painter.h"
 #include "frontend/text.h"
 #include "platform/runtime.h"
 
@@ -42,6 +43,7 @@ class Renderer {
 
   SDL_Renderer* r_;
   TextRenderer text_;
+  LookPainter looks_{r_, text_};
   PixelRect clip_;  // the clip rectangle the renderer holds now
   bool nameTags_ = false;
 };

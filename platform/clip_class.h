@@ -42,6 +42,7 @@ struct ClipClass {
   TextStyle style;                      // default style of a text field
   std::string text;                     // default text of a text field
   std::vector<Placement> children;      // in drawing order, bottom first
+  std::string look;  // the window's look of the class, as JSON text; empty: a plain box
 
   std::optional<int> stateOf(const std::string& label) const {
     auto it = labels.find(label);

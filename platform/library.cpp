@@ -154,9 +154,9 @@ struct Reader {
   }
 };
 
-const std::set<std::string> kClassKeys = {"states", "labels",   "plays",  "loops", "size",
-                                          "origin", "hit",      "colour", "mask",  "text",
-                                          "style",  "children", "comment"};
+const std::set<std::string> kClassKeys = {"states", "labels",   "plays",   "loops", "size",
+                                          "origin", "hit",      "colour",  "mask",  "text",
+                                          "style",  "children", "comment", "look"};
 const std::set<std::string> kChildKeys = {
     "name", "class", "x",  "y",     "scaleX", "scaleY", "rotation", "alpha", "visible",
     "from", "to",    "on", "width", "height", "text",   "style",    "state", "comment"};
@@ -205,6 +205,11 @@ ClipClass readClass(Reader& rd, const std::string& name, const json& j) {
     c.isText = true;
     if (!j["style"].is_object()) rd.fail("style", "must be an object");
     c.style = rd.style(j["style"], c.style);
+  }
+  if (j.contains("look")) {
+    // How the window draws the class; only the window reads it (frontend/looks).
+    if (!j["look"].is_object()) rd.fail("look", "must be an object");
+    c.look = j["look"].dump();
   }
   if (j.contains("children")) {
     if (!j["children"].is_array()) rd.fail("children", "must be a list");

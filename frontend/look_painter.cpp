@@ -1,0 +1,349 @@
+#include "frontend/look_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <numbers>
+#include <vector>
+
+#include "frontend/shapes.h"
+
+namespace frontend {
+
+namespace {
+
+using looks::Glyph;
+using looks::Hinge;
+using looks::Shape;
+
+constexpr int kMaxSymbolPx = 400;
+
+Uint8 toByte(double v) {
+  return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
+}
+SDL_Color rgb(std::uint32_t c, Uint8 a) {
+  return {static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), a};
+}
+SDL_Color mix(SDL_Color a, SDL_Color b, double t) {
+  return {toByte(a.r + (b.r - a.r) * t), toByte(a.g + (b.g - a.g) * t),
+          toByte(a.b + (b.b - a.b) * t), a.a};
+}
+SDL_Color shaded(SDL_Color c, double f) {
+  return {toByte(c.r * f), toByte(c.g * f), toByte(c.b * f), c.a};
+}
+SDL_Color withAlpha(SDL_Color c, double alpha) {
+  return {c.r, c.g, c.b, toByte(alpha * 255)};
+}
+double luminance(SDL_Color c) {
+  return (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255;
+}
+SDL_Color contrast(SDL_Color on) {
+  return luminance(on) > 0.55 ? SDL_Color{28, 28, 32, on.a} : SDL_Color{250, 250, 250, on.a};
+}
+
+// A polygon that every point of it sees from its centre: a fan of triangles from there.
+void fillFan(SDL_Renderer* r, const plat::Matrix& m, plat::Point centre,
+             const std::vector<plat::Point>& ring, SDL_Color colour) {
+  if (ring.size() < 3 || colour.a == 0) return;
+  std::vector<SDL_Vertex> v;
+  v.reserve(ring.size() + 1);
+  auto vertex = [&](plat::Point p) {
+    plat::Point q = m.apply(p);
+    return SDL_Vertex{{static_cast<float>(q.x), static_cast<float>(q.y)}, colour, {0, 0}};
+  };
+  v.push_back(vertex(centre));
+  for (auto& p : ring) v.push_back(vertex(p));
+  std::vector<int> idx;
+  int n = static_cast<int>(ring.size());
+  for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+  SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+std::vector<plat::Point> ellipse(const plat::Rect& b, int segments = 40) {
+  std::vector<plat::Point> ring;
+  for (int i = 0; i < segments; ++i) {
+    double a = 2 * std::numbers::pi * i / segments;
+    ring.push_back({b.x + b.w / 2 * (1 + std::cos(a)), b.y + b.h / 2 * (1 + std::sin(a))});
+  }
+  return ring;
+}
+
+void fillEllipse(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& b, SDL_Color colour) {
+  fillFan(r, m, {b.x + b.w / 2, b.y + b.h / 2}, ellipse(b), colour);
+}
+
+double pixelsPerY(const plat::Matrix& m) {
+  return std::hypot(m.c, m.d);
+}
+double pixelsPerX(const plat::Matrix& m) {
+  return std::hypot(m.a, m.b);
+}
+
+}  // namespace
+
+const looks::Look* LookPainter::lookOf(const plat::Clip& c) {
+  const plat::ClipClass* cls = c.clipClass();
+  if (!cls || cls->look.empty()) return nullptr;
+  auto it = looks_.find(cls);
+  if (it == looks_.end()) {
+    std::optional<looks::Look> look;
+    try {
+      look = looks::parseLook(cls->look);
+    } catch (const looks::LookError& e) {
+      std::cerr << "looks: " << cls->file << ": clip '" << cls->name << "': " << e.what() << "\n";
+    }
+    it = looks_.emplace(cls, std::move(look)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+void LookPainter::draw(const plat::Clip& c, const looks::Look& look, const plat::Matrix& m,
+                       double alpha, SDL_Color base) {
+  const plat::Rect& p = c.picture;
+  int state = c.currentState();
+  SDL_Color fill = base;
+  if (auto* f = looks::atState(look.fill, state)) fill = rgb(*f, 255);
+  std::optional<bool> lit = looks::litAt(look, state);
+  if (lit) fill = *lit ? mix(fill, {255, 246, 200, 255}, 0.55) : shaded(fill, 0.38);
+  fill = withAlpha(fill, alpha);
+  SDL_Color edge = shaded(fill, 0.6);
+
+  if (lit && *lit) {
+    // A lit lamp shines: a warm halo fading outwards.
+    double px = pixelsPerX(m), py = pixelsPerY(m);
+    plat::Rect inner = p;
+    constexpr int kBands = 8;
+    for (int i = 1; i <= kBands && px > 0 && py > 0; ++i) {
+      plat::Rect outer{p.x - 2 * i / px, p.y - 2 * i / py, p.w + 4 * i / px, p.h + 4 * i / py};
+      double fade = 1 - (i - 0.5) / kBands;
+      fillFrame(r_, m, outer, inner, withAlpha({255, 230, 140, 255}, alpha * 0.45 * fade * fade));
+      inner = outer;
+    }
+  }
+
+  switch (look.shape) {
+    case Shape::Box:
+      if (const double* open = looks::atState(look.open, state)) {
+        drawOpen(p, look, *open, m, fill, alpha);
+      } else {
+        fillRect(r_, m, p, fill);
+        outlineRect(r_, m, p, edge);
+      }
+      break;
+    case Shape::Round:
+      fillEllipse(r_, m, p, edge);
+      fillEllipse(r_, m, {p.x + p.w * 0.04, p.y + p.h * 0.04, p.w * 0.92, p.h * 0.92}, fill);
+      fillEllipse(r_, m, {p.x + p.w * 0.22, p.y + p.h * 0.16, p.w * 0.24, p.h * 0.2},
+                  withAlpha(mix(fill, {255, 255, 255, 255}, 0.45), alpha * 0.8));
+      break;
+    case Shape::Hand: {
+      // Along the picture's long side, broad at its foot, pointed at its tip.
+      bool upright = p.h >= p.w;
+      double cx = p.x + p.w / 2, cy = p.y + p.h / 2;
+      std::vector<plat::Point> ring = upright
+                                          ? std::vector<plat::Point>{{cx, p.y},
+                                                                     {p.x + p.w, p.y + p.h * 0.85},
+                                                                     {cx, p.y + p.h},
+                                                                     {p.x, p.y + p.h * 0.85}}
+                                          : std::vector<plat::Point>{{p.x + p.w, cy},
+                                                                     {p.x + p.w * 0.15, p.y + p.h},
+                                                                     {p.x, cy},
+                                                                     {p.x + p.w * 0.15, p.y}};
+      fillFan(r_, m, upright ? plat::Point{cx, p.y + p.h * 0.8} : plat::Point{p.x + p.w * 0.2, cy},
+              ring, fill);
+      break;
+    }
+    case Shape::None:
+      break;
+  }
+
+  SDL_Color ink = look.ink ? rgb(*look.ink, 255) : contrast(fill);
+  ink = withAlpha(ink, alpha);
+  if (const Glyph* g = looks::atState(look.glyph, state); g && *g != Glyph::None) {
+    double side = std::min(p.w, p.h) * look.size;
+    plat::Rect box{p.x + (p.w - side) / 2, p.y + (p.h - side) / 2, side, side};
+    drawGlyph(*g, box, m, ink);
+  }
+  if (const std::string* s = looks::atState(look.symbol, state); s && !s->empty())
+    drawSymbol(*s, p, look.size, m, ink);
+}
+
+// Closed: the front and its handle. Open: the dark inside, with the front turned aside on its
+// hinge (or, for a drawer, pulled out below).
+void LookPainter::drawOpen(const plat::Rect& p, const looks::Look& look, double open,
+                           const plat::Matrix& m, SDL_Color fill, double alpha) {
+  SDL_Color edge = shaded(fill, 0.6), knob = withAlpha(shaded(fill, 0.35), alpha);
+  plat::Rect front = p;
+  if (open > 0) {
+    fillRect(r_, m, p, shaded(fill, 0.3));
+    outlineRect(r_, m, p, edge);
+    // The share of the width (or height) the turned front still covers.
+    double keep = 0.15 + 0.85 * (1 - open);
+    switch (look.hinge) {
+      case Hinge::Left:
+        front.w = p.w * keep;
+        break;
+      case Hinge::Right:
+        front.w = p.w * keep;
+        front.x = p.x + p.w - front.w;
+        break;
+      case Hinge::Top:
+        front.h = p.h * keep;
+        break;
+      case Hinge::Bottom:
+        front.h = p.h * keep;
+        front.y = p.y + p.h - front.h;
+        break;
+      case Hinge::Out:
+        front = {p.x - p.w * 0.05 * open, p.y + p.h * (1 - 0.4 + 0.25 * (1 - open)),
+                 p.w * (1 + 0.1 * open), p.h * (0.4 + 0.1 * open)};
+        break;
+    }
+    fillRect(r_, m, front, mix(fill, {255, 255, 255, fill.a}, 0.12));
+    outlineRect(r_, m, front, edge);
+    if (look.hinge != Hinge::Out) return;
+  } else {
+    fillRect(r_, m, p, fill);
+    outlineRect(r_, m, p, edge);
+    // A seam a little inside the edge, as a door in its frame.
+    double in = std::min(p.w, p.h) * 0.05;
+    outlineRect(r_, m, {p.x + in, p.y + in, p.w - 2 * in, p.h - 2 * in}, edge);
+  }
+  double kw = std::max(6.0, std::min(front.w, front.h) * 0.08);
+  plat::Rect handle;
+  switch (look.hinge) {
+    case Hinge::Left:
+      handle = {front.x + front.w - 3 * kw, front.y + front.h / 2 - 1.5 * kw, kw, 3 * kw};
+      break;
+    case Hinge::Right:
+      handle = {front.x + 2 * kw, front.y + front.h / 2 - 1.5 * kw, kw, 3 * kw};
+      break;
+    case Hinge::Top:
+      handle = {front.x + front.w / 2 - 1.5 * kw, front.y + front.h - 3 * kw, 3 * kw, kw};
+      break;
+    case Hinge::Bottom:
+      handle = {front.x + front.w / 2 - 1.5 * kw, front.y + 2 * kw, 3 * kw, kw};
+      break;
+    case Hinge::Out:
+      handle = {front.x + front.w / 2 - 2 * kw, front.y + front.h / 2 - kw / 2, 4 * kw, kw};
+      break;
+  }
+  fillRect(r_, m, handle, knob);
+}
+
+void LookPainter::drawGlyph(Glyph g, const plat::Rect& b, const plat::Matrix& m, SDL_Color ink) {
+  double thick = std::max(2.0, b.h * pixelsPerY(m) * 0.12);
+  auto at = [&](double u, double v) { return plat::Point{b.x + u * b.w, b.y + v * b.h}; };
+  auto line = [&](double u0, double v0, double u1, double v1, double t = 1) {
+    drawThickLine(r_, m, at(u0, v0), at(u1, v1), thick * t, ink);
+  };
+  auto tri = [&](plat::Point a, plat::Point c, plat::Point d) {
+    fillFan(r_, m, {(a.x + c.x + d.x) / 3, (a.y + c.y + d.y) / 3}, {a, c, d}, ink);
+  };
+  // An arrow drawn pointing right, turned by a map of the unit square.
+  auto arrow = [&](auto turn) {
+    auto pt = [&](double u, double v) {
+      auto [tu, tv] = turn(u, v);
+      return at(tu, tv);
+    };
+    tri(pt(0.92, 0.5), pt(0.42, 0.08), pt(0.42, 0.92));
+    drawThickLine(r_, m, pt(0.08, 0.5), pt(0.5, 0.5), thick * 2, ink);
+  };
+  using UV = std::pair<double, double>;
+  switch (g) {
+    case Glyph::None:
+      break;
+    case Glyph::ArrowRight:
+      arrow([](double u, double v) { return UV{u, v}; });
+      break;
+    case Glyph::ArrowLeft:
+      arrow([](double u, double v) { return UV{1 - u, v}; });
+      break;
+    case Glyph::ArrowDown:
+      arrow([](double u, double v) { return UV{v, u}; });
+      break;
+    case Glyph::ArrowUp:
+      arrow([](double u, double v) { return UV{v, 1 - u}; });
+      break;
+    case Glyph::Cross:
+      line(0.12, 0.12, 0.88, 0.88, 1.3);
+      line(0.88, 0.12, 0.12, 0.88, 1.3);
+      break;
+    case Glyph::Back:
+      // A way back: up the right side, over to the left, and the head pointing there.
+      line(0.85, 0.9, 0.85, 0.42);
+      line(0.85 + 0.06, 0.42, 0.38, 0.42);
+      tri(at(0.05, 0.42), at(0.42, 0.1), at(0.42, 0.74));
+      break;
+    case Glyph::Tick:
+      line(0.1, 0.55, 0.4, 0.85, 1.2);
+      line(0.4, 0.85, 0.92, 0.15, 1.2);
+      break;
+    case Glyph::Lock:
+      fillRect(r_, m, {b.x + 0.15 * b.w, b.y + 0.45 * b.h, 0.7 * b.w, 0.5 * b.h}, ink);
+      line(0.3, 0.47, 0.3, 0.25);
+      line(0.7, 0.47, 0.7, 0.25);
+      line(0.3, 0.25, 0.5, 0.08);
+      line(0.5, 0.08, 0.7, 0.25);
+      break;
+    case Glyph::Star: {
+      std::vector<plat::Point> ring;
+      for (int i = 0; i < 10; ++i) {
+        double a = -std::numbers::pi / 2 + std::numbers::pi * i / 5, rr = i % 2 ? 0.2 : 0.48;
+        ring.push_back(at(0.5 + rr * std::cos(a), 0.52 + rr * std::sin(a)));
+      }
+      fillFan(r_, m, at(0.5, 0.52), ring, ink);
+      break;
+    }
+    case Glyph::Gear: {
+      for (int i = 0; i < 8; ++i) {
+        double a = std::numbers::pi * i / 4;
+        line(0.5 + 0.25 * std::cos(a), 0.5 + 0.25 * std::sin(a), 0.5 + 0.47 * std::cos(a),
+             0.5 + 0.47 * std::sin(a), 1.6);
+      }
+      std::vector<plat::Point> ring;
+      for (int i = 0; i < 32; ++i) {
+        double a = 2 * std::numbers::pi * i / 32;
+        ring.push_back(at(0.5 + 0.33 * std::cos(a), 0.5 + 0.33 * std::sin(a)));
+      }
+      fillFan(r_, m, at(0.5, 0.5), ring, ink);
+      break;
+    }
+    case Glyph::Note:
+      fillEllipse(r_, m, {b.x + 0.15 * b.w, b.y + 0.66 * b.h, 0.34 * b.w, 0.26 * b.h}, ink);
+      line(0.46, 0.78, 0.46, 0.1);
+      line(0.46, 0.1, 0.8, 0.3);
+      break;
+    case Glyph::Key:
+      line(0.08, 0.35, 0.08, 0.65);
+      line(0.08, 0.35, 0.38, 0.35);
+      line(0.08, 0.65, 0.38, 0.65);
+      line(0.38, 0.35, 0.38, 0.65);
+      line(0.38, 0.5, 0.95, 0.5);
+      line(0.75, 0.5, 0.75, 0.72);
+      line(0.9, 0.5, 0.9, 0.68);
+      break;
+    case Glyph::Play:
+      tri(at(0.2, 0.1), at(0.2, 0.9), at(0.9, 0.5));
+      break;
+  }
+}
+
+void LookPainter::drawSymbol(const std::string& s, const plat::Rect& p, double size,
+                             const plat::Matrix& m, SDL_Color ink) {
+  double py = pixelsPerY(m), px = pixelsPerX(m);
+  int pixels = static_cast<int>(std::lround(p.h * size * py));
+  if (pixels < 4 || px <= 0) return;
+  pixels = std::min(pixels, kMaxSymbolPx);
+  const TextImage* image = text_.image(s, pixels, true, 0, Align::Center);
+  if (!image || image->w <= 0 || image->h <= 0) return;
+  // Local units per image pixel, shrunk when the symbol is wider than the picture.
+  double unit = p.h * size / pixels;
+  double w = image->w * unit, h = image->h * unit;
+  double fit = std::min(1.0, p.w * 0.9 / w);
+  w *= fit, h *= fit;
+  drawTexture(r_, image->texture, m, {p.x + (p.w - w) / 2, p.y + (p.h - h) / 2, w, h}, ink);
+}
+
+}  // namespace frontend

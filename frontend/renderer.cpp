@@ -99,9 +99,23 @@ SDL_Color tintOf(const std::string& className) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : r_(renderer), text_(renderer) {}
 
+Renderer::Shown Renderer::shownNow(plat::Runtime& rt) const {
+  Shown s;
+  s.mark = plat::ChangeMark::count();
+  auto& ads = rt.ads();
+  s.banner = ads.bannerShown(), s.interstitial = ads.interstitialShowing();
+  s.bannerW = ads.bannerWidth(), s.bannerH = ads.bannerHeight();
+  SDL_GetRendererOutputSize(r_, &s.outputW, &s.outputH);
+  return s;
+}
+
+bool Renderer::changed(plat::Runtime& rt) const {
+  return !shown_ || !(*shown_ == shownNow(rt));
+}
+
 void Renderer::draw(plat::Runtime& rt) {
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  shown_ = shownNow(rt);
+  int ow = shown_->outputW, oh = shown_->outputH;
   const auto& s = rt.settings();
   plat::Matrix view{static_cast<double>(ow) / s.designWidth,  0, 0,
                     static_cast<double>(oh) / s.designHeight, 0, 0};
@@ -134,7 +148,7 @@ void Renderer::setClip(const PixelRect& clip) {
 void Renderer::drawClip(const plat::Clip& c, const plat::Matrix& parent, double alpha,
                         const PixelRect& clip) {
   if (!c.visible) return;
-  alpha *= std::clamp(c.alpha, 0.0, 1.0);
+  alpha *= std::clamp(c.alpha.get(), 0.0, 1.0);
   if (alpha <= 0) return;
   plat::Matrix m = parent * c.localMatrix();
   setClip(clip);

@@ -24,6 +24,9 @@ class Renderer {
   explicit Renderer(SDL_Renderer* renderer);
   // Clears the output and draws rt's display tree and adverts; the caller presents.
   void draw(plat::Runtime& rt);
+  // Whether anything drawn changed since the last draw: the display tree, the adverts or the
+  // size of the output.
+  bool changed(plat::Runtime& rt) const;
   TextRenderer& text() { return text_; }
   // Each clip's instance name and state written on it, for building levels; off for players.
   void showNameTags(bool on) { nameTags_ = on; }
@@ -41,7 +44,17 @@ class Renderer {
   void drawAdverts(plat::Runtime& rt, const plat::Matrix& view);
   void setClip(const PixelRect& clip);
 
+  // What the last draw showed, beyond the display tree.
+  struct Shown {
+    std::uint64_t mark = 0;
+    bool banner = false, interstitial = false;
+    int bannerW = 0, bannerH = 0, outputW = 0, outputH = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown shownNow(plat::Runtime& rt) const;
+
   SDL_Renderer* r_;
+  std::optional<Shown> shown_;
   TextRenderer text_;
   LookPainter looks_{r_, text_};
   PixelRect clip_;  // the clip rectangle the renderer holds now

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
@@ -18,8 +19,8 @@ namespace {
 // The most game time one turn runs: after a stall (the window dragged, the machine asleep)
 // the game goes on from where it was instead of racing through what it missed.
 constexpr plat::Ms kMaxCatchUpMs = 250;
-// Turns are paced to about sixty a second where presenting does not wait for the display.
-constexpr Uint64 kTurnMs = 16;
+// The longest sleep between turns when nothing is due.
+constexpr long long kMaxWaitMs = 100;
 
 [[noreturn]] void fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -89,7 +90,6 @@ int Window::run(const WindowOptions& options) {
   int result = 0;
   auto& life = rt_.lifecycle();
   while (!life.exitRequested) {
-    long long turn = ticks();
     SDL_Event e;
     bool open = true;
     while (open && SDL_PollEvent(&e)) open = handle(e);
@@ -108,12 +108,19 @@ int Window::run(const WindowOptions& options) {
       shot = true;
       if (!saveScreenshot(options.screenshot)) result = 1;
       if (!options.quitAfterMs) break;
-    } else {
+    } else if (mustDraw_ || drawing_->changed(rt_)) {
       drawAndPresent();
     }
     if (options.quitAfterMs && played >= *options.quitAfterMs) break;
-    long long spent = ticks() - turn;
-    if (spent < static_cast<long long>(kTurnMs)) SDL_Delay(static_cast<Uint32>(kTurnMs - spent));
+    // Nothing happens before the next display frame or timer unless an event comes: sleep
+    // until then, so that a still page costs next to nothing.
+    plat::Ms next = rt_.nextFrameTime();
+    if (auto due = rt_.clock().nextDue()) next = std::min(next, *due);
+    long long wait = next - offset - ticks();
+    if (options.quitAfterMs) wait = std::min(wait, *options.quitAfterMs - played);
+    if (!options.screenshot.empty() && !shot)
+      wait = std::min(wait, options.screenshotAfterMs - played);
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(wait, kMaxWaitMs)));
   }
   return result;
 }
@@ -163,6 +170,10 @@ bool Window::handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          mustDraw_ = true;  // what the window showed is gone or the wrong size
+          break;
         case SDL_WINDOWEVENT_LEAVE:
           input.pointerLeave();
           break;
@@ -191,6 +202,7 @@ plat::Point Window::toDesign(double windowX, double windowY) const {
 }
 
 void Window::drawAndPresent() {
+  mustDraw_ = false;
   drawing_->draw(rt_);
   SDL_RenderPresent(renderer_);
 }

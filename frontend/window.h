@@ -2,7 +2,8 @@
 // The game in a window. The window opens at the design size and can be resized; the design
 // area is stretched over it exactly (aspect not kept, top left). Each turn it delivers the
 // mouse, touch, keys and focus to the runtime, advances the game to the wall-clock time, and
-// draws the display tree.
+// draws the display tree when anything on it changed. Between turns it sleeps until the next
+// display frame or timer is due, or an event comes.
 //
 //   auto rt = game::prepareRuntime(options);
 //   frontend::Window window(*rt);   // before the document object: it brings sound and links
@@ -62,6 +63,7 @@ class Window {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
+  bool mustDraw_ = true;
   std::optional<long long> finger_;  // the touch that acts as the pointer
 };
 

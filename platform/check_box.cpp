@@ -5,7 +5,7 @@ namespace plat {
 CheckBox::CheckBox() {
   buttonMode = true;
   setText("");
-  expose("selected", &selected);
+  expose("selected", [this] { return Value(selected.get()); });
   on(EventType::Tap, "toggle", [this](Event&) { selected = !selected; });
 }
 

@@ -7,7 +7,7 @@ namespace plat {
 class CheckBox : public Clip {
  public:
   CheckBox();
-  bool selected = false;
+  Marked<bool> selected = false;
   void setLabel(std::string label) { setText(std::move(label)); }
   void setLabelStyle(const TextStyle& style);
 };

@@ -41,6 +41,7 @@ int Clip::numberAfter(std::string_view stem) const {
 
 Clip* Clip::addChild(ClipPtr child) {
   if (!child) return nullptr;
+  ChangeMark::mark();
   if (child->parent_ == this) {
     // Brought to the front: it never leaves the stage (its tweens and bound timers go on), and
     // a placed child still goes when its span is left.
@@ -63,6 +64,7 @@ Clip* Clip::addChild(ClipPtr child) {
 void Clip::removeChild(Clip* child) {
   for (std::size_t i = 0; i < children_.size(); ++i) {
     if (children_[i].get() != child) continue;
+    ChangeMark::mark();
     ClipPtr keep = children_[i];  // alive until it has left the stage
     children_.erase(children_.begin() + static_cast<long>(i));
     childPlacement_.erase(childPlacement_.begin() + static_cast<long>(i));
@@ -259,6 +261,7 @@ void Clip::buildInitialState() {
 
 void Clip::enterState(int state) {
   state_ = state;
+  ChangeMark::mark();
   if (class_) {
     const auto& placements = class_->children;
     if (spanEntered_.size() != placements.size()) spanEntered_.assign(placements.size(), false);
@@ -388,7 +391,9 @@ std::vector<std::string> Clip::exposedNames() const {
 
 void Clip::setText(std::string text) {
   if (!textField) textField.emplace();
+  if (textField->text == text) return;
   textField->text = std::move(text);
+  ChangeMark::mark();
 }
 
 std::string Clip::text() const {

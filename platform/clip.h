@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/change_mark.h"
 #include "platform/clip_class.h"
 #include "platform/events.h"
 #include "platform/geometry.h"
@@ -42,6 +43,31 @@ struct GlowFilter {
   int quality = 1;
 };
 
+// A clip's glow filters: replaced as a whole list or cleared, which marks the display changed.
+class GlowFilters {
+ public:
+  GlowFilters() = default;
+  GlowFilters& operator=(std::vector<GlowFilter> list) {
+    list_ = std::move(list);
+    ChangeMark::mark();
+    return *this;
+  }
+  void clear() {
+    if (list_.empty()) return;
+    list_.clear();
+    ChangeMark::mark();
+  }
+  bool empty() const { return list_.empty(); }
+  std::size_t size() const { return list_.size(); }
+  const GlowFilter& operator[](std::size_t i) const { return list_[i]; }
+  auto begin() const { return list_.begin(); }
+  auto end() const { return list_.end(); }
+  const std::vector<GlowFilter>& list() const { return list_; }
+
+ private:
+  std::vector<GlowFilter> list_;
+};
+
 struct TextField {
   std::string text;
   TextStyle style;
@@ -55,13 +81,14 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip& operator=(const Clip&) = delete;
 
   // Display properties, in the parent's coordinates.
-  double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
-  double alpha = 1;  // kept as set; drawn clamped to 0..1
-  bool visible = true;
+  // Those that change the picture mark the display changed when they change.
+  Marked<double> x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
+  Marked<double> alpha = 1;  // kept as set; drawn clamped to 0..1
+  Marked<bool> visible = true;
   bool mouseEnabled = true;   // this object's own picture takes pointer events
   bool mouseChildren = true;  // its children take pointer events
   bool buttonMode = false;    // hand cursor over it
-  std::vector<GlowFilter> filters;
+  GlowFilters filters;
   std::optional<Rect> mask;  // local rectangle; children outside it are neither drawn nor hit
   Rect picture;              // own rectangle in local coordinates, empty for a container
   bool hitPicture = true;    // false: the picture is never hit (art that lets taps through)
@@ -69,7 +96,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::optional<TextField> textField;   // set for text fields
 
   const std::string& name() const { return name_; }
-  void setName(std::string n) { name_ = std::move(n); }
+  void setName(std::string n) {
+    name_ = std::move(n);
+    ChangeMark::mark();
+  }
   const std::string& className() const { return className_; }
   const ClipClass* clipClass() const { return class_; }
   // "pos12" -> 12 when the name starts with stem; -1 otherwise.

@@ -58,6 +58,7 @@ SaveRecord& Runtime::record(const std::string& name) {
 void Runtime::setRoot(ClipPtr root) {
   if (root_) root_->setOnStage(false);
   root_ = std::move(root);
+  ChangeMark::mark();
   input_.setRoot(root_.get());
   if (root_) root_->setOnStage(true);
 }

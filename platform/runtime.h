@@ -57,6 +57,8 @@ class Runtime {
   void onFrame(std::string key, std::function<void()> fn, Clip* owner = nullptr);
   void offFrame(const std::string& key);
   int frames() const { return frames_; }
+  // When the next display frame is due.
+  Ms nextFrameTime() const { return frameTime(frames_ + 1); }
 
   // Runs every display frame and timer up to time t, each at its own time, in order. The clock
   // never passes kClockEnd (about 35,000 years); a time beyond it, or a negative step, is cut.

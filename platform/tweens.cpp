@@ -22,7 +22,7 @@ double easeValue(Ease e, double t) {
   return t;
 }
 
-double& Tweener::property(Clip& c, Prop p) {
+Marked<double>& Tweener::property(Clip& c, Prop p) {
   switch (p) {
     case Prop::X:
       return c.x;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/change_mark.h"
 #include "platform/clock.h"
 
 namespace plat {
@@ -55,7 +56,7 @@ class Tweener {
     int run = 0;
     std::uint64_t targetLeaves = 0;  // the target's stage leaves when the tween began
   };
-  static double& property(Clip& c, Prop p);
+  static Marked<double>& property(Clip& c, Prop p);
   const Clock& clock_;
   std::vector<std::shared_ptr<Tween>> tweens_;
 };

@@ -45,8 +45,8 @@ void StorageBar::start(plat::Clip& scene, int icons, const std::string& owner,
     plat::Clip* s = need(device, "pos" + std::to_string(k));
     auto i = static_cast<std::size_t>(k);
     slots_[i] = s;
-    xpos[i] = s ? s->x : 0;
-    ypos[i] = s ? s->y : 0;
+    xpos[i] = s ? s->x.get() : 0.0;
+    ypos[i] = s ? s->y.get() : 0.0;
     free[i] = 0;
     objectId[i] = 0;
     if (s) {

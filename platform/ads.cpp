@@ -24,7 +24,7 @@ void AdService::cacheInterstitial(const std::string& unitId) {
   if (headless_ || ready_ || loading_) return;
   // The offline provider "loads" an advert in a second.
   loading_ = true;
-  clock_.delay(1000, [this] {
+  clock_.delay(1000, plat::unbound, [this] {
     loading_ = false;
     ready_ = true;
   });

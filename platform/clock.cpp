@@ -4,7 +4,7 @@
 
 namespace plat {
 
-int Clock::add(Ms ms, bool repeat, Clip* owner, std::function<void()> fn) {
+int Clock::add(Ms ms, bool repeat, Clip* owner, bool bound, std::function<void()> fn) {
   if (ms < 0) ms = 0;
   int id = nextId_++;
   if (nextId_ <= 0) nextId_ = 1;  // ids stay positive
@@ -13,8 +13,8 @@ int Clock::add(Ms ms, bool repeat, Clip* owner, std::function<void()> fn) {
   t.due = now_ + ms;
   t.seq = nextSeq_++;
   t.repeat = repeat;
+  t.bound = bound;
   if (owner) {
-    t.bound = true;
     t.owner = owner->weak_from_this();
     t.ownerLeaves = owner->stageLeaves;
   }

@@ -12,19 +12,28 @@ namespace plat {
 class Clip;
 using Ms = std::int64_t;
 
+// The explicit mark of a timer that belongs to nothing: it fires whatever became of whoever
+// started it. Timers are bound to an owner unless they say this.
+struct Unbound {};
+inline constexpr Unbound unbound{};
+
 class Clock {
  public:
   Ms now() const { return now_; }
 
-  // Ids are never 0. An unbound delay always fires; a delay bound to an owner is dropped
-  // when the owner leaves the display tree before it is due.
-  int delay(Ms ms, std::function<void()> fn) { return add(ms, false, nullptr, std::move(fn)); }
+  // Ids are never 0. A timer bound to its owner is dropped when the owner leaves the display
+  // tree before it is due (a null owner has always left); an unbound one always fires.
   int delay(Ms ms, Clip* owner, std::function<void()> fn) {
-    return add(ms, false, owner, std::move(fn));
+    return add(ms, false, owner, true, std::move(fn));
   }
-  int interval(Ms ms, std::function<void()> fn) { return add(ms, true, nullptr, std::move(fn)); }
+  int delay(Ms ms, Unbound, std::function<void()> fn) {
+    return add(ms, false, nullptr, false, std::move(fn));
+  }
   int interval(Ms ms, Clip* owner, std::function<void()> fn) {
-    return add(ms, true, owner, std::move(fn));
+    return add(ms, true, owner, true, std::move(fn));
+  }
+  int interval(Ms ms, Unbound, std::function<void()> fn) {
+    return add(ms, true, nullptr, false, std::move(fn));
   }
   // Clearing 0, an unknown or an already-cleared id does nothing.
   void clear(int id);
@@ -46,7 +55,7 @@ class Clock {
     std::uint64_t ownerLeaves = 0;
     std::shared_ptr<std::function<void()>> fn;
   };
-  int add(Ms ms, bool repeat, Clip* owner, std::function<void()> fn);
+  int add(Ms ms, bool repeat, Clip* owner, bool bound, std::function<void()> fn);
   bool ownerGone(const Timer& t) const;
 
   Ms now_ = 0;

@@ -80,7 +80,7 @@ void PlaceholderLevel::finish() {
   // Unbound on purpose, as a level's own delays are: the shell decides whether it still counts.
   plat::Handle<plat::Clip> self(this);
   const char* page = level == Mainclass::kLevels ? "scorepage" : "escapepage";
-  plat::rt().clock().delay(kPageChangeMs, [self, page] {
+  plat::rt().clock().delay(kPageChangeMs, plat::unbound, [self, page] {
     if (Mainclass* shell = findMainclass()) shell->pageFromLevel(self.get(), page);
   });
 }

@@ -54,7 +54,8 @@ void Mainclass::setTId(int level, int intervalId) {
 
 void Mainclass::startLevelInterval(int level) {
   if (!isLevel(level)) return;
-  setTId(level, plat::rt().clock().interval(kIntervalMs, [this, level] { timerFunc(level); }));
+  setTId(level, plat::rt().clock().interval(kIntervalMs, plat::unbound,
+                                            [this, level] { timerFunc(level); }));
 }
 
 void Mainclass::timerFunc(int level) {

@@ -41,7 +41,7 @@ bool typeDigit(plat::Clip& lock, int& count, plat::Clip& key, const std::string&
 // Runs later on the lock that asked, while it is still on the stage.
 void later(plat::Clip& lock, int ms, std::function<void(ta::SceneA&, plat::Clip&)> step) {
   plat::Handle<plat::Clip> handle(&lock);
-  plat::rt().clock().delay(ms, [handle, step] {
+  plat::rt().clock().delay(ms, plat::unbound, [handle, step] {
     plat::Clip* l = handle.get();
     ta::SceneA* scene = ta::sceneOf(l);
     if (l && scene && l->onStage()) step(*scene, *l);
@@ -84,7 +84,7 @@ std::map<std::string, ta::CustomUse> lockHandlers() {
     // `sw2` keeps its effect on the level when the view was left in between.
     plat::Handle<plat::Clip> lockHandle(&owner);
     plat::Handle<plat::Clip> sceneHandle(&scene);
-    plat::rt().clock().delay(2 * CodeLock::kSwipeStepMs, [lockHandle, sceneHandle] {
+    plat::rt().clock().delay(2 * CodeLock::kSwipeStepMs, plat::unbound, [lockHandle, sceneHandle] {
       auto* s = dynamic_cast<ta::SceneA*>(sceneHandle.get());
       if (!s || !s->onStage()) return;
       s->releaseBack();
@@ -104,7 +104,7 @@ std::map<std::string, ta::CustomUse> lockHandlers() {
     // been left meanwhile, since nothing else sets `ph23`.
     plat::Handle<plat::Clip> lockHandle(lock);
     plat::Handle<plat::Clip> sceneHandle(&scene);
-    plat::rt().clock().delay(CodeLock::kAcceptMs, [lockHandle, sceneHandle] {
+    plat::rt().clock().delay(CodeLock::kAcceptMs, plat::unbound, [lockHandle, sceneHandle] {
       auto* s = dynamic_cast<ta::SceneA*>(sceneHandle.get());
       if (!s || !s->onStage()) return;
       s->ph(23) = true;

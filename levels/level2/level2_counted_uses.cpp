@@ -58,12 +58,12 @@ std::map<std::string, ta::CustomUse> countedHandlers() {
     if (plat::Clip* spot = red.child("r" + std::to_string(k))) spot->alpha = 1;
     if (k < kReds) return;
     plat::Handle<plat::Clip> sceneHandle(&scene), redHandle(&red);
-    plat::rt().clock().delay(kLastRedMs, [sceneHandle, redHandle] {
+    plat::rt().clock().delay(kLastRedMs, plat::unbound, [sceneHandle, redHandle] {
       auto* s = dynamic_cast<ta::SceneA*>(sceneHandle.get());
       if (!s || !s->onStage()) return;
       s->removeItem(kRedBalls);
       if (plat::Clip* r = redHandle.get()) disarm(*r, "redfun");
-      plat::rt().clock().delay(kCheckAfterMs, [sceneHandle] {
+      plat::rt().clock().delay(kCheckAfterMs, plat::unbound, [sceneHandle] {
         auto* s2 = dynamic_cast<ta::SceneA*>(sceneHandle.get());
         if (s2 && s2->onStage()) s2->runCheck("arrangefun", s2->currentLabel());
       });

@@ -28,8 +28,8 @@ TEST_F(ClockTest, IdsAreNeverZeroAndNeverRepeat) {
   std::set<int> ids;
   Clip* owner = addBox(*stage, "owner", 0, 0, 1, 1);
   for (int i = 0; i < 50; ++i) {
-    ids.insert(clock().delay(i, [] {}));
-    ids.insert(clock().interval(i + 1, [] {}));
+    ids.insert(clock().delay(i, plat::unbound, [] {}));
+    ids.insert(clock().interval(i + 1, plat::unbound, [] {}));
     ids.insert(clock().delay(i, owner, [] {}));
     ids.insert(clock().interval(i + 1, owner, [] {}));
   }
@@ -38,13 +38,14 @@ TEST_F(ClockTest, IdsAreNeverZeroAndNeverRepeat) {
 }
 
 TEST_F(ClockTest, TimersDueAtTheSameInstantFireInCreationOrder) {
-  clock().delay(300, [this] {
+  clock().delay(300, plat::unbound, [this] {
     note("a")();
-    clock().delay(0, note("zero"));  // made while 300 is being run: after everything due then
+    clock().delay(0, plat::unbound,
+                  note("zero"));  // made while 300 is being run: after everything due then
   });
   rt.advanceTo(100);
-  clock().delay(200, note("b"));
-  int i = clock().interval(100, note("c"));
+  clock().delay(200, plat::unbound, note("b"));
+  int i = clock().interval(100, plat::unbound, note("c"));
   rt.advanceTo(300);
   clock().clear(i);
   EXPECT_EQ(log, (Log{"c@200", "a@300", "b@300", "c@300", "zero@300"}));
@@ -59,7 +60,7 @@ TEST_F(ClockTest, AZeroDelayRunsAfterItsScriptAndBeforeTheNextFrame) {
   // The script logs, makes a 0 ms delay, logs again; a frame listener logs each frame.
   auto script = [this] {
     log.push_back("script");
-    clock().delay(0, [this] { log.push_back("delay"); });
+    clock().delay(0, plat::unbound, [this] { log.push_back("delay"); });
     log.push_back("script end");
   };
   const std::vector<ZeroCase> cases = {
@@ -79,7 +80,7 @@ TEST_F(ClockTest, AZeroDelayRunsAfterItsScriptAndBeforeTheNextFrame) {
        }},
       {"a timer",
        [](ClockTest& t, std::function<void()> s) {
-         t.clock().delay(1, s);
+         t.clock().delay(1, plat::unbound, s);
          t.rt.advanceBy(1);
        }},
   };
@@ -99,7 +100,7 @@ TEST_F(ClockTest, AZeroDelayMadeByAFrameListenerRunsInTheSameTurn) {
   int frame = 0;
   rt.onFrame("f", [&] {
     log.push_back("frame" + std::to_string(++frame));
-    if (frame == 1) clock().delay(0, note("delay"));
+    if (frame == 1) clock().delay(0, plat::unbound, note("delay"));
   });
   rt.runFrames(2);
   EXPECT_EQ(log, (Log{"frame1", "delay@33", "frame2"}));
@@ -114,21 +115,21 @@ struct ClearCase {
 TEST_F(ClockTest, AClearedTimerNeverFires) {
   const std::vector<ClearCase> cases = {
       {"cleared before it is due",
-       [](ClockTest& t) { t.clock().clear(t.clock().delay(100, t.note("x"))); },
+       [](ClockTest& t) { t.clock().clear(t.clock().delay(100, plat::unbound, t.note("x"))); },
        {}},
       {"cleared by a timer due at the same instant",
        [](ClockTest& t) {
-         t.clock().delay(100, [&t] {
+         t.clock().delay(100, plat::unbound, [&t] {
            t.note("first")();
            t.clock().clear(t.id);
          });
-         t.id = t.clock().delay(100, t.note("second"));
+         t.id = t.clock().delay(100, plat::unbound, t.note("second"));
        },
        {"first@100"}},
       {"cleared by a timer earlier in the same turn",
        [](ClockTest& t) {
-         int later = t.clock().delay(120, t.note("later"));
-         t.clock().delay(110, [&t, later] {
+         int later = t.clock().delay(120, plat::unbound, t.note("later"));
+         t.clock().delay(110, plat::unbound, [&t, later] {
            t.note("early")();
            t.clock().clear(later);
          });
@@ -137,7 +138,7 @@ TEST_F(ClockTest, AClearedTimerNeverFires) {
       {"an interval clearing itself on its third run",
        [](ClockTest& t) {
          t.runs = 0;
-         t.id = t.clock().interval(100, [&t] {
+         t.id = t.clock().interval(100, plat::unbound, [&t] {
            t.note("tick")();
            if (++t.runs == 3) t.clock().clear(t.id);
          });
@@ -145,13 +146,13 @@ TEST_F(ClockTest, AClearedTimerNeverFires) {
        {"tick@100", "tick@200", "tick@300"}},
       {"an interval cleared by a delay",
        [](ClockTest& t) {
-         int i = t.clock().interval(100, t.note("tick"));
-         t.clock().delay(250, [&t, i] { t.clock().clear(i); });
+         int i = t.clock().interval(100, plat::unbound, t.note("tick"));
+         t.clock().delay(250, plat::unbound, [&t, i] { t.clock().clear(i); });
        },
        {"tick@100", "tick@200"}},
       {"a delay clearing itself while it runs",
        [](ClockTest& t) {
-         t.id = t.clock().delay(100, [&t] {
+         t.id = t.clock().delay(100, plat::unbound, [&t] {
            t.clock().clear(t.id);
            t.note("self")();
          });
@@ -159,9 +160,9 @@ TEST_F(ClockTest, AClearedTimerNeverFires) {
        {"self@100"}},
       {"clearing 0, an unknown id and a cleared id twice does nothing",
        [](ClockTest& t) {
-         int gone = t.clock().delay(50, [] {});
+         int gone = t.clock().delay(50, plat::unbound, [] {});
          t.clock().clear(gone);
-         t.clock().delay(100, t.note("kept"));
+         t.clock().delay(100, plat::unbound, t.note("kept"));
          t.clock().clear(0);
          t.clock().clear(987654);
          t.clock().clear(gone);
@@ -236,7 +237,8 @@ TEST_F(ClockTest, ABoundIntervalStopsWithItsOwnerAndAnUnboundDelayStillFiresSafe
   int ticks = 0;
   bool sawGone = false;
   clock().interval(100, owner, [&] { ++ticks; });
-  clock().delay(500, [&] { sawGone = !watched; });  // unbound: fires whatever happened
+  clock().delay(500, plat::unbound,
+                [&] { sawGone = !watched; });  // unbound: fires whatever happened
   rt.advanceTo(250);
   owner->removeFromParent();  // destroyed
   rt.advanceTo(1000);
@@ -250,7 +252,8 @@ TEST_F(ClockTest, IntervalsKeepTheirCadenceWithoutDrift) {
     SCOPED_TRACE(period);
     Ms base = clock().now();
     std::vector<Ms> times;
-    int id = clock().interval(period, [&] { times.push_back(clock().now() - base); });
+    int id =
+        clock().interval(period, plat::unbound, [&] { times.push_back(clock().now() - base); });
     rt.advanceTo(base + 10'000);
     clock().clear(id);
     ASSERT_EQ(times.size(), static_cast<std::size_t>(10'000 / period));
@@ -261,7 +264,7 @@ TEST_F(ClockTest, IntervalsKeepTheirCadenceWithoutDrift) {
 
 TEST_F(ClockTest, AdvanceToRunsFramesAndTimersEachAtItsOwnTime) {
   rt.onFrame("f", note("frame"));
-  for (Ms t : {10, 40, 66, 70}) clock().delay(t, note("t" + std::to_string(t)));
+  for (Ms t : {10, 40, 66, 70}) clock().delay(t, plat::unbound, note("t" + std::to_string(t)));
   rt.advanceTo(100);
   // 30 frames a second: frames at 33, 66 and 100; a frame runs before a timer due with it.
   EXPECT_EQ(log,
@@ -275,7 +278,7 @@ TEST_F(ClockTest, AdvanceToRunsFramesAndTimersEachAtItsOwnTime) {
 
 TEST_F(ClockTest, MinutesOfGameTimePassInOneCall) {
   int seconds = 0;
-  clock().interval(1000, [&] { ++seconds; });
+  clock().interval(1000, plat::unbound, [&] { ++seconds; });
   rt.advanceBy(10 * 60 * 1000);
   EXPECT_EQ(seconds, 600);
   EXPECT_EQ(rt.frames(), 10 * 60 * 30);

@@ -82,7 +82,7 @@ class TestDoc : public plat::Clip {
     });
     onState("game", [this] {
       // As the real game does: the scene is made just after the page is entered.
-      plat::rt().clock().delay(0, [this] {
+      plat::rt().clock().delay(0, plat::unbound, [this] {
         auto s = plat::rt().library().create("testscene");
         scene = s;
         child("stage_mc")->addChild(s);

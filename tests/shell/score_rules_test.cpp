@@ -123,7 +123,7 @@ TEST_F(ShellScores, NewIntervalReplacesTheOneHeld) {
   int first = s.tId(5);
   s.startLevelInterval(5);
   EXPECT_FALSE(rt().clock().active(first));
-  int own = rt().clock().interval(1000, [&s] { s.timerFunc(5); });
+  int own = rt().clock().interval(1000, plat::unbound, [&s] { s.timerFunc(5); });
   s.setTId(5, own);
   rt().advanceBy(3000);
   EXPECT_EQ(s.timeCount[5], 3);

@@ -41,7 +41,7 @@ void DialPuzzle::turn(plat::Clip& p) {
   plat::Handle<plat::Clip> sceneHandle(scene);
   const DialSetup* setup = &setup_;
   std::string view = scene->currentLabel();
-  plat::rt().clock().delay(kSuccessMs, [sceneHandle, setup, view] {
+  plat::rt().clock().delay(kSuccessMs, plat::unbound, [sceneHandle, setup, view] {
     auto* s = dynamic_cast<SceneA*>(sceneHandle.get());
     if (!s || !s->onStage()) return;
     bool* solved = s->flag(setup->solvedFlag);

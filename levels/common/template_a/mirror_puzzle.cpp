@@ -44,7 +44,7 @@ void MirrorPuzzle::flip(int n) {
   const MirrorSetup* setup = &setup_;
   std::string path = name();
   for (plat::Clip* c = parent(); c && c != scene; c = c->parent()) path = c->name() + "." + path;
-  plat::rt().clock().delay(kTestMs, [sceneHandle, self, picture, setup, path] {
+  plat::rt().clock().delay(kTestMs, plat::unbound, [sceneHandle, self, picture, setup, path] {
     test(*setup, *picture, sceneHandle.get(), self.get(), path);
   });
 }

@@ -39,8 +39,9 @@ void OrderedDial::turn(plat::Clip& piece) {
     s->returnFrom(view, setup->returnView);
     s->askForAdvert();
   };
-  plat::rt().clock().delay(kFirstStepMs,
-                           [outdigit] { plat::rt().clock().delay(kSecondStepMs, outdigit); });
+  plat::rt().clock().delay(kFirstStepMs, plat::unbound, [outdigit] {
+    plat::rt().clock().delay(kSecondStepMs, plat::unbound, outdigit);
+  });
 }
 
 }  // namespace levels::template_a

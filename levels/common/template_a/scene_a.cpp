@@ -213,7 +213,7 @@ void SceneA::completion() {
   // `tweeningFunc1`: the page changes half a second later, and only while this scene is still
   // the one the game page hosts.
   plat::Handle<plat::Clip> self(this);
-  plat::rt().clock().delay(kPageChangeMs, [self] {
+  plat::rt().clock().delay(kPageChangeMs, plat::unbound, [self] {
     if (plat::Clip* scene = self.get()) shell::mainclass().pageFromLevel(scene, "escapepage");
   });
 }

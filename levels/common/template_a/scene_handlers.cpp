@@ -136,7 +136,7 @@ const CountedItem* SceneA::pieceOf(const plat::Clip& c) const {
 
 void SceneA::callLater(const std::string& use, int delayMs, plat::Clip& owner) {
   plat::Handle<plat::Clip> scene(this), ownerHandle(&owner);
-  plat::rt().clock().delay(delayMs, [scene, ownerHandle, use] {
+  plat::rt().clock().delay(delayMs, plat::unbound, [scene, ownerHandle, use] {
     auto* s = dynamic_cast<SceneA*>(scene.get());
     plat::Clip* o = ownerHandle.get();
     if (s && o && s->onStage() && o->onStage()) s->runUse(use, *o, *o);
@@ -149,7 +149,7 @@ void SceneA::scheduleStep(const Step& step, plat::Clip* target) {
   std::string view = currentLabel();
   // An unbound delay: the step runs even when the player has left the view. It then changes
   // the clip of that name on the view now shown, if there is one; a freed clip is never touched.
-  plat::rt().clock().delay(step.atMs, [scene, clip, path, view, &step] {
+  plat::rt().clock().delay(step.atMs, plat::unbound, [scene, clip, path, view, &step] {
     auto* s = dynamic_cast<SceneA*>(scene.get());
     if (!s || !s->onStage()) return;  // the level has been left
     for (auto& f : step.sets)

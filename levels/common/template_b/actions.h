@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/common/template_b/flag_set.h"
+#include "levels/common/flag_store.h"
 
 namespace levels::template_b {
+
+using kit::Conditions;
 
 enum class Do {
   // Changes.

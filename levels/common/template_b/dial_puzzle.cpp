@@ -1,7 +1,6 @@
 #include "levels/common/template_b/dial_puzzle.h"
 
 #include "levels/common/template_b/scene_b.h"
-#include "levels/common/template_b/shell_calls.h"
 #include "platform/runtime.h"
 
 namespace levels::template_b {
@@ -55,7 +54,7 @@ void DialPuzzle::dialfun(plat::Clip* p) {
   solved_ = true;
   disarm();
   plat::rt().clock().delay(kSolvedMs, this, [this] { afterSolution(); });
-  shell_calls::interAdFun();
+  scene->askForAdvert();
 }
 
 bool DialPuzzle::onTarget() const {

@@ -5,7 +5,6 @@ namespace levels::template_b {
 Frame classicFrame() {
   Frame f;
   f.startDelayMs = 100;
-  f.pageDelayMs = 500;
   f.startHides = {"panel_stop_mc"};
   f.selection.dimmedAlpha = 0.4;
   f.panels = {580, 330, 0.5, 580, 1500, 0.5, "panel_stop_mc", plat::EventType::Tap};

@@ -35,7 +35,6 @@ struct FlagFamily {
 
 struct Frame {
   int startDelayMs = 0;  // from a main-view entry to startGame
-  int pageDelayMs = 0;   // from the level's completion to the page change
   // The scene's overlays that every start hides (while no panel is open).
   std::vector<std::string> startHides;
   SelectionLook selection;

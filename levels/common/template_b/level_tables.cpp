@@ -2,7 +2,7 @@
 
 namespace levels::template_b {
 
-void declareFlags(FlagSet& flags, const LevelTables& tables) {
+void declareFlags(kit::FlagStore& flags, const LevelTables& tables) {
   for (const auto& f : tables.frame.flags) flags.addFamily(f.stem, f.from, f.to, f.skip);
   for (const auto& c : tables.counted) {
     for (int n : c.pieces) flags.add(c.letter + std::to_string(n));

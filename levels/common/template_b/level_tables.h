@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/common/level_scene.h"
 #include "levels/common/template_b/actions.h"
 #include "levels/common/template_b/frame.h"
 #include "levels/common/template_b/storage_bar.h"
@@ -87,15 +88,12 @@ struct LevelTables {
   std::vector<DialSpec> puzzles;
   std::vector<CountedItem> counted;     // addfun1, addfun2 ... in this order
   std::vector<std::string> extraFlags;  // flags of the level's own beyond the frame's
-  // The level's end: whether it unlocks the next level (the shell's incFunc) and the page shown
-  // after it.
-  bool unlocksNext = true;
-  std::string endPage = "escapepage";
+  kit::LevelEnd end;                    // whether it unlocks the next level, its next page and when
   Frame frame = classicFrame();
 };
 
 // Every flag a level's scene holds: the frame's families, the counted items' pieces and full
 // sets, the level's own.
-void declareFlags(FlagSet& flags, const LevelTables& tables);
+void declareFlags(kit::FlagStore& flags, const LevelTables& tables);
 
 }  // namespace levels::template_b

@@ -10,8 +10,7 @@ namespace levels::template_b {
 
 void registerLevel(plat::Library& library, const LevelTables& tables,
                    plat::Library::Factory scene) {
-  if (plat::Runtime::exists())
-    for (const auto& problem : checkTables(tables)) plat::rt().error(problem);
+  kit::reportProblems(checkTables(tables));
   library.registerClass(tables.level, std::move(scene));
   for (const auto& c : tables.clips)
     library.registerClass(c.symbol, [&c] { return std::make_shared<TableClip>(c); });

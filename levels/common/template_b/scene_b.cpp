@@ -2,34 +2,27 @@
 // and the exit.
 #include "levels/common/template_b/scene_b.h"
 
-#include "levels/common/template_b/shell_calls.h"
 #include "levels/common/template_b/tables_check.h"
 #include "platform/runtime.h"
 
 namespace levels::template_b {
 
-SceneB::SceneB(const LevelTables& tables) : tables_(tables) {
+SceneB::SceneB(const LevelTables& tables)
+    : kit::LevelScene(tables.level, tables.number, tables.end), tables_(tables) {
   declareFlags(flags, tables_);
   bg1array.push_back("");
   for (const auto& label : tables_.hotspots) bg1array.push_back(label);
   exposeFields();
 }
 
-SceneB* SceneB::of(plat::Clip* clip) {
-  for (plat::Clip* c = clip; c; c = c->parent())
-    if (auto* scene = dynamic_cast<SceneB*>(c)) return scene;
-  return nullptr;
-}
-
 void SceneB::exposeFields() {
-  expose("gamestart", &gamestart);
   expose("num", &num);
   expose("fix", &fix);
   expose("panelvar1", &panelvar1);
   expose("backarray", &backarray);
   expose("bg1array", &bg1array);
   expose("dummy", [this] { return plat::Value(dummy ? dummy->name() : std::string()); });
-  for (auto& [name, value] : flags.all()) expose(name, &value);
+  for (auto& [name, value] : flags.all()) expose(name, value);
   expose("scount1", &bar.scount1);
   expose("scount2", &bar.scount2);
   expose("scount3", &bar.scount3);
@@ -41,17 +34,10 @@ void SceneB::exposeFields() {
            [this, c] { return plat::Value(c < bar.counts.size() ? double(bar.counts[c]) : 0.0); });
 }
 
-plat::Clip* SceneB::scenePart(std::string_view name) {
-  plat::Clip* c = child(name);
-  if (!c) plat::rt().error(tables_.level + ": the scene has no '" + std::string(name) + "'");
-  return c;
-}
-
 // The scene joins the page: its tables are checked against its class, the view scripts are
 // attached, and the bar starts at once, so that no pickup can come before it.
 void SceneB::addedToStage() {
-  for (const auto& problem : checkAgainstClass(tables_, *clipClass(), plat::rt().library()))
-    plat::rt().error(problem);
+  kit::reportProblems(checkAgainstClass(tables_, *clipClass(), plat::rt().library()));
   for (const auto& v : tables_.views) {
     auto state = clipClass()->stateOf(v.label);
     if (state) onState(*state, [this, &v] { enterView(v); });
@@ -81,7 +67,7 @@ void SceneB::enterView(const ViewTable& v) {
 
 void SceneB::wireMainView() {
   using plat::EventType;
-  if (plat::Clip* b = scenePart("back_btn")) {
+  if (plat::Clip* b = clipAt(*this, "back_btn")) {
     b->buttonMode = true;
     b->on(EventType::TapDown, "backfun", [this](plat::Event&) { backfun(); });
   }
@@ -95,7 +81,7 @@ void SceneB::wireMainView() {
     prev->on(EventType::TapDown, "moveprev_inv", [this](plat::Event&) { bar.moveprev_inv(); });
   }
   for (std::size_t k = 1; k < bg1array.size(); ++k) {
-    plat::Clip* hit = scenePart("hit" + std::to_string(k));
+    plat::Clip* hit = clipAt(*this, "hit" + std::to_string(k));
     if (!hit) continue;
     hit->buttonMode = true;
     hit->on(EventType::TapDown, "hitfun", [this](plat::Event& ev) { hitfun(ev.currentTarget); });
@@ -107,12 +93,9 @@ void SceneB::startGame() {
   if (!panelvar1) {
     for (const auto& overlay : frame().startHides)
       if (plat::Clip* c = child(overlay)) c->visible = false;
-    shell_calls::showOphide(false);
+    showOphide(false);
   }
-  if (gamestart) return;
-  shell_calls::startLevelInterval(tables_.number);
-  gamestart = true;
-  releaseSelection();
+  if (startLevel()) releaseSelection();
 }
 
 void SceneB::currentbg(const std::string& label) {
@@ -136,19 +119,11 @@ void SceneB::changeView(const std::string& label) {
   gotoAndStop(label);
 }
 
+// The door's last state: the bar leaves with the level.
 void SceneB::completion() {
-  shell_calls::hideOptions();
   for (const char* part : {"prev_inv", "next_inv", "storagedevice"})
     if (plat::Clip* c = child(part)) c->visible = false;
-  if (tables_.unlocksNext) shell_calls::incFunc();
-  shell_calls::scoreFunc(tables_.number);
-  tweeningFunc();
-}
-
-void SceneB::tweeningFunc() {
-  // Bound to the scene: a level that has been left never changes the page.
-  plat::rt().clock().delay(frame().pageDelayMs, this,
-                           [this] { shell_calls::pageFromLevel(this, tables_.endPage); });
+  endLevel();
 }
 
 }  // namespace levels::template_b

@@ -7,14 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/common/template_b/flag_set.h"
+#include "levels/common/flag_store.h"
+#include "levels/common/level_scene.h"
 #include "levels/common/template_b/level_tables.h"
 #include "levels/common/template_b/storage_bar.h"
 #include "platform/clip.h"
 
 namespace levels::template_b {
 
-class SceneB : public plat::Clip {
+class SceneB : public kit::LevelScene {
  public:
   explicit SceneB(const LevelTables& tables);
   const LevelTables& tables() const { return tables_; }
@@ -25,17 +26,16 @@ class SceneB : public plat::Clip {
   }
   // The level scene that holds a clip placed anywhere inside it (the shell's bgClip while it
   // is hosted), or nullptr.
-  static SceneB* of(plat::Clip* clip);
+  static SceneB* of(plat::Clip* clip) { return kit::sceneAbove<SceneB>(clip); }
 
   // ---- Template fields ----
-  bool gamestart = false;              // the one-time start has run
   plat::Handle<plat::Clip> dummy;      // the selected item's icon, or none
   int num = 0;                         // the item number of the last tapped icon
   bool fix = false;                    // the current item use consumed the item
   bool panelvar1 = false;              // an item panel is open
   std::vector<std::string> backarray;  // the back stack of parent views, never cleared
   std::vector<std::string> bg1array;   // hotspot k leads to entry k; entry 0 is empty
-  FlagSet flags;
+  kit::FlagStore flags;
   StorageBar bar;
 
   // ---- Operations ----
@@ -52,9 +52,9 @@ class SceneB : public plat::Clip {
   // freefun1, freefun2 ...: the clue removal of that name.
   void clueRemoval(std::string_view name);
   void changeView(const std::string& label);
-  // The exit door's last state: the shell scores the level, the page changes later.
+  // The exit door's last state: the bar hidden, the shell scores the level, the page changes
+  // later.
   void completion();
-  void tweeningFunc();
   // Item n leaves the bar (icon hidden, slot emptied, compaction); nothing if it is not held.
   void consumeItem(int n);
 
@@ -74,10 +74,8 @@ class SceneB : public plat::Clip {
   void clearGlows();
   void runOnce(const OnceRule& rule);
   void runOne(const Action& a, plat::Clip& base, plat::Clip* tapped);
-  plat::Clip* clipAt(plat::Clip& base, const std::string& path);
   void wireControl(plat::Clip* c, const Action& a, plat::Clip& base);
   const PanelTable* panelOf(int item) const;
-  plat::Clip* scenePart(std::string_view name);
   void exposeFields();
 
   const LevelTables& tables_;

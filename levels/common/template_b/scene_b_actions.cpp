@@ -1,26 +1,9 @@
 // Running a table's actions: the view scripts, clip state scripts, switches, item uses and
 // panel close steps all come down to these few steps.
 #include "levels/common/template_b/scene_b.h"
-#include "levels/common/template_b/shell_calls.h"
 #include "platform/runtime.h"
 
 namespace levels::template_b {
-
-namespace {
-
-std::string describe(const plat::Clip& c) {
-  std::string label = c.currentLabel();
-  return "'" + c.className() + "' at " +
-         (label.empty() ? "state " + std::to_string(c.currentState()) : "\"" + label + "\"");
-}
-
-}  // namespace
-
-plat::Clip* SceneB::clipAt(plat::Clip& base, const std::string& path) {
-  plat::Clip* c = path.empty() ? &base : base.find(path);
-  if (!c) plat::rt().error(tables_.level + ": no clip '" + path + "' in " + describe(base));
-  return c;
-}
 
 void SceneB::run(const std::vector<Action>& actions, plat::Clip& base, plat::Clip* tapped) {
   // A step may change the view and so remove `base`; it is kept alive to the end of the list.
@@ -48,7 +31,7 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
       changeView(a.path);
       return;
     case Do::Advert:
-      shell_calls::interAdFun();
+      askForAdvert();
       return;
     case Do::Consume:
       consumeItem(a.n);

@@ -1,7 +1,6 @@
 // The scene template's item handling: selection, item panels, item use on targets, pickups,
 // counted pieces and the one-time removals of clue items.
 #include "levels/common/template_b/scene_b.h"
-#include "levels/common/template_b/shell_calls.h"
 #include "platform/runtime.h"
 
 namespace levels::template_b {
@@ -44,11 +43,11 @@ void SceneB::selectfun(plat::Clip* icon) {
 }
 
 void SceneB::openPanel(const PanelTable& p) {
-  plat::Clip* panel = scenePart(p.panel);
+  plat::Clip* panel = clipAt(*this, p.panel);
   if (!panel) return;
-  shell_calls::showOphide(true);
+  showOphide(true);
   const PanelMotion& motion = frame().panels;
-  if (plat::Clip* stop = scenePart(motion.overlay)) stop->visible = true;
+  if (plat::Clip* stop = clipAt(*this, motion.overlay)) stop->visible = true;
   if (plat::Clip* icon = bar.icon(p.item)) icon->visible = false;
   panel->visible = true;
   plat::rt().tweens().to(panel, motion.openSeconds,
@@ -56,18 +55,14 @@ void SceneB::openPanel(const PanelTable& p) {
   // An item with a panel is inspected, never used on a target.
   releaseSelection();
   panelvar1 = true;
-  plat::Clip* close = panel->find(p.close);
-  if (!close) {
-    plat::rt().error(tables_.level + ": panel '" + p.panel + "' has no close button '" + p.close +
-                     "'");
-    return;
-  }
+  plat::Clip* close = clipAt(*panel, p.close);
+  if (!close) return;
   close->buttonMode = true;
   close->on(motion.closeEvent, "closePanel", [this, &p](plat::Event&) { closePanel(p); });
 }
 
 void SceneB::closePanel(const PanelTable& p) {
-  shell_calls::showOphide(false);
+  showOphide(false);
   panelvar1 = false;
   releaseSelection();
   const PanelMotion& motion = frame().panels;
@@ -149,7 +144,7 @@ void SceneB::clueRemoval(std::string_view name) {
       runOnce(removal.rule);
       return;
     }
-  plat::rt().error(tables_.level + ": no clue removal '" + std::string(name) + "'");
+  report("no clue removal '" + std::string(name) + "'");
 }
 
 }  // namespace levels::template_b

@@ -55,7 +55,7 @@ class TableChecker {
     if (!known(l)) problem(where, "unknown view " + quoted(l));
   }
   void flag(const std::string& where, const std::string& name) {
-    if (!flags_.has(FlagSet::nameIn(name))) problem(where, "unknown flag '" + name + "'");
+    if (!flags_.has(kit::FlagStore::nameIn(name))) problem(where, "unknown flag '" + name + "'");
   }
   void item(const std::string& where, int n) {
     if (n < 1 || n > t_.items)
@@ -200,7 +200,7 @@ class TableChecker {
   }
 
   const LevelTables& t_;
-  FlagSet flags_;
+  kit::FlagStore flags_;
   std::set<std::string> labels_;
   std::set<std::string> clueNames_;
   std::vector<std::string> problems_;

@@ -167,6 +167,7 @@ void LookPainter::draw(const plat::Clip& c, const looks::Look& look, const plat:
   }
   if (const std::string* s = looks::atState(look.symbol, state); s && !s->empty())
     drawSymbol(*s, p, look.size, m, ink);
+  if (look.count && state > 1) drawCount(state - 1, p, m, ink);
 }
 
 // Closed: the front and its handle. Open: the dark inside, with the front turned aside on its
@@ -327,6 +328,37 @@ void LookPainter::drawGlyph(Glyph g, const plat::Rect& b, const plat::Matrix& m,
     case Glyph::Play:
       tri(at(0.2, 0.1), at(0.2, 0.9), at(0.9, 0.5));
       break;
+    case Glyph::Home:
+      tri(at(0.5, 0.05), at(0.02, 0.48), at(0.98, 0.48));
+      fillRect(r_, m, {b.x + 0.18 * b.w, b.y + 0.46 * b.h, 0.64 * b.w, 0.46 * b.h}, ink);
+      break;
+    case Glyph::List:
+      for (double v : {0.15, 0.5, 0.85}) {
+        fillRect(r_, m, {b.x + 0.05 * b.w, b.y + (v - 0.1) * b.h, 0.2 * b.w, 0.2 * b.h}, ink);
+        line(0.38, v, 0.95, v);
+      }
+      break;
+    case Glyph::Mute:
+      fillEllipse(r_, m, {b.x + 0.15 * b.w, b.y + 0.66 * b.h, 0.34 * b.w, 0.26 * b.h}, ink);
+      line(0.46, 0.78, 0.46, 0.1);
+      line(0.46, 0.1, 0.8, 0.3);
+      line(0.05, 0.05, 0.95, 0.95);
+      break;
+  }
+}
+
+// Dots in a row along the bottom; past a row's worth, the number.
+void LookPainter::drawCount(int n, const plat::Rect& p, const plat::Matrix& m, SDL_Color ink) {
+  double d = std::min(p.h * 0.16, p.w / 13);
+  int fits = std::max(1, static_cast<int>((p.w - d) / (1.6 * d)));
+  if (n > fits) {
+    drawSymbol(std::to_string(n), {p.x, p.y + p.h * 0.7, p.w, p.h * 0.3}, 0.9, m, ink);
+    return;
+  }
+  double left = p.x + (p.w - (n * 1.6 - 0.6) * d) / 2, top = p.y + p.h - 1.6 * d;
+  for (int i = 0; i < n; ++i) {
+    fillEllipse(r_, m, {left + i * 1.6 * d, top, d, d}, shaded(ink, 0.5));
+    fillEllipse(r_, m, {left + i * 1.6 * d + d * 0.1, top + d * 0.1, d * 0.8, d * 0.8}, ink);
   }
 }
 

@@ -28,6 +28,7 @@ class LookPainter {
   void drawOpen(const plat::Rect& p, const looks::Look& look, double open, const plat::Matrix& m,
                 SDL_Color fill, double alpha);
   void drawGlyph(looks::Glyph g, const plat::Rect& box, const plat::Matrix& m, SDL_Color ink);
+  void drawCount(int n, const plat::Rect& p, const plat::Matrix& m, SDL_Color ink);
   void drawSymbol(const std::string& s, const plat::Rect& p, double size, const plat::Matrix& m,
                   SDL_Color ink);
 

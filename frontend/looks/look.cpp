@@ -68,6 +68,9 @@ const std::map<std::string, Glyph> kGlyphs = {
     {"note", Glyph::Note},
     {"key", Glyph::Key},
     {"play", Glyph::Play},
+    {"home", Glyph::Home},
+    {"list", Glyph::List},
+    {"mute", Glyph::Mute},
 };
 
 Glyph glyph(const json& v, const char* field) {
@@ -92,8 +95,9 @@ std::vector<std::string> characters(const std::string& s) {
   return out;
 }
 
-const std::set<std::string> kWords = {"shape",  "fill",    "lit",   "open", "hinge", "symbol",
-                                      "digits", "letters", "glyph", "ink",  "size",  "comment"};
+const std::set<std::string> kWords = {"shape",  "fill",   "lit",     "open",  "hinge",
+                                      "symbol", "digits", "letters", "glyph", "ink",
+                                      "size",   "count",  "comment"};
 
 }  // namespace
 
@@ -146,6 +150,7 @@ Look parseLook(const std::string& text) {
     l.symbol = characters(j["letters"].get<std::string>());
   }
   l.glyph = byState<Glyph>(j, "glyph", glyph);
+  if (j.contains("count")) l.count = flag(j["count"], "count");
   if (j.contains("ink")) l.ink = colour(j["ink"], "ink");
   if (j.contains("size")) {
     if (!j["size"].is_number() || j["size"].get<double>() <= 0 || j["size"].get<double>() > 1)

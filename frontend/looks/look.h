@@ -35,6 +35,9 @@ enum class Glyph {
   Note,
   Key,
   Play,
+  Home,
+  List,
+  Mute,
 };
 
 struct Look {
@@ -47,6 +50,7 @@ struct Look {
   std::vector<Glyph> glyph;          // a vector glyph, by state
   std::optional<std::uint32_t> ink;  // colour of symbols and glyphs; else black or white
   double size = 0.6;                 // symbol or glyph height as a share of the picture's
+  bool count = false;                // state n shows n - 1 dots: a counter, a step of a change
 };
 
 // Reads a look from its JSON text. Throws LookError naming the field.

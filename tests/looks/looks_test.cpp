@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "frontend/looks/look.h"
 
 namespace looks {
@@ -55,6 +60,39 @@ TEST(LookTest, AFaultyLookIsAnErrorNamingItsWord) {
       EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
     }
   }
+}
+
+// The manifests of the shell, the templates and levels one to six: every look reads, and every
+// class with more than one state has one, so that a player sees what state it is in.
+TEST(LookTest, EveryClassWhoseStateShowsHasALookThatReads) {
+  namespace fs = std::filesystem;
+  // States a look would not add to: the scenes' views, and clips whose states are told apart
+  // by the children placed on them.
+  const std::set<std::string> drawnByTheirChildren = {
+      "Mainclass",
+      "sh_Flag",         // each state holds its language's mark
+      "sh_RateCaption",  // each state holds its language's caption
+  };
+  int looked = 0;
+  for (auto& entry : fs::directory_iterator(fs::path(PLONVIK_ASSET_DIR) / "manifest")) {
+    std::string file = entry.path().filename().string();
+    bool covered = file == "shell.json" || file.starts_with("template_") ||
+                   (file.starts_with("level") && file[5] >= '1' && file[5] <= '6');
+    std::ifstream in(entry.path());
+    auto doc = nlohmann::json::parse(in);
+    for (auto& [name, cls] : doc["classes"].items()) {
+      SCOPED_TRACE(file + ": " + name);
+      if (cls.contains("look")) {
+        EXPECT_NO_THROW(parseLook(cls["look"].dump()));
+        ++looked;
+        continue;
+      }
+      bool scene = name.starts_with("level") && name.size() == 6;
+      if (covered && cls.value("states", 1) > 1 && !scene && !drawnByTheirChildren.count(name))
+        ADD_FAILURE() << "has states and no look";
+    }
+  }
+  EXPECT_GT(looked, 0);
 }
 
 }  // namespace

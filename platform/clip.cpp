@@ -119,7 +119,10 @@ void Clip::setOnStage(bool on) {
   auto kids = children_;
   for (auto& c : kids)
     if (c->parent_ == this) c->setOnStage(on);
-  if (on) startIfNeeded();
+  if (on)
+    startIfNeeded();
+  else
+    removedFromStage();
 }
 
 void Clip::startIfNeeded() {

@@ -185,6 +185,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
  protected:
   // Called when the clip joins the stage for the first time, before its first script runs.
   virtual void addedToStage() {}
+  // Called each time the clip leaves the stage, after its children have left: what the clip
+  // started outside itself (display-wide listeners, its timers) ends here.
+  virtual void removedFromStage() {}
 
  private:
   friend class Runtime;

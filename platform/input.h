@@ -35,6 +35,9 @@ class Input {
   }
   void offPointerMove(const std::string& key) { moveListeners_.erase(key); }
   void offPointerUp(const std::string& key) { upListeners_.erase(key); }
+  bool hasPointerListener(const std::string& key) const {
+    return moveListeners_.count(key) != 0 || upListeners_.count(key) != 0;
+  }
 
   bool handCursor() const;  // something hovered wants the hand cursor
   Point pointer() const { return pointer_; }

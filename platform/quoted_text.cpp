@@ -6,8 +6,9 @@ namespace plat {
 
 namespace {
 
-// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one.
-std::size_t utf8Length(std::string_view s, std::size_t i) {
+// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one; the
+// character in cp.
+std::size_t utf8Length(std::string_view s, std::size_t i, unsigned& cp) {
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   unsigned char b = byte(i);
   std::size_t n = b < 0x80           ? 1
@@ -18,12 +19,18 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
   if (n == 0 || i + n > s.size()) return 0;
   for (std::size_t k = 1; k < n; ++k)
     if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  unsigned cp = n == 1 ? b : b & (0x7F >> n);
+  cp = n == 1 ? b : b & (0x7F >> n);
   for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
   // Overlong forms, surrogates and values past U+10FFFF are not characters.
   static const unsigned kMin[] = {0, 0, 0x80, 0x800, 0x10000};
   if (cp < kMin[n] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
   return n;
+}
+
+// Characters that print as nothing or break the line: a message names them.
+bool invisible(unsigned cp) {
+  return (cp >= 0x80 && cp <= 0x9F) || (cp >= 0x200B && cp <= 0x200F) || cp == 0x2028 ||
+         cp == 0x2029 || cp == 0xFEFF;
 }
 
 }  // namespace
@@ -37,11 +44,16 @@ std::string quoteForMessage(std::string_view text, std::size_t maxChars) {
       break;
     }
     unsigned char b = static_cast<unsigned char>(text[i]);
-    std::size_t n = utf8Length(text, i);
+    unsigned cp = 0;
+    std::size_t n = utf8Length(text, i, cp);
     if (b == '\\') {
       out += "\\\\";
     } else if (n == 1 && b >= 0x20 && b != 0x7F) {
       out += static_cast<char>(b);
+    } else if (n > 1 && invisible(cp)) {
+      char esc[12];
+      std::snprintf(esc, sizeof esc, "\\u%04x", cp);
+      out += esc;
     } else if (n > 1) {
       out.append(text.substr(i, n));
     } else {

@@ -56,7 +56,7 @@ class Runtime {
   // Called once every display frame, until removed or until the owner leaves the stage.
   void onFrame(std::string key, std::function<void()> fn, Clip* owner = nullptr);
   void offFrame(const std::string& key);
-  int frames() const { return frames_; }
+  long long frames() const { return frames_; }
   // When the next display frame is due.
   Ms nextFrameTime() const { return frameTime(frames_ + 1); }
 

@@ -1,5 +1,6 @@
 // Delays and intervals on the virtual clock, and how the runtime interleaves them with frames.
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -282,6 +283,77 @@ TEST_F(ClockTest, MinutesOfGameTimePassInOneCall) {
   rt.advanceBy(10 * 60 * 1000);
   EXPECT_EQ(seconds, 600);
   EXPECT_EQ(rt.frames(), 10 * 60 * 30);
+}
+
+TEST_F(ClockTest, ATimeBeyondTheClocksEndIsCutWithoutOverflow) {
+  int fired = 0;
+  clock().delay(5000, [&] { ++fired; });
+  rt.advanceBy(1);
+  rt.advanceBy(std::numeric_limits<Ms>::max());
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(clock().now(), plat::Runtime::kClockEnd);
+  rt.advanceBy(std::numeric_limits<Ms>::max());
+  rt.advanceBy(-5);
+  EXPECT_EQ(clock().now(), plat::Runtime::kClockEnd);
+}
+
+TEST_F(ClockTest, FramesBeyondTwoBillionAreCountedInFull) {
+  rt.runFrames(3'000'000'000LL);
+  EXPECT_EQ(rt.frames(), 3'000'000'000LL);
+  EXPECT_EQ(clock().now(), 100'000'000'000LL);  // at 30 frames a second
+}
+
+// What ten seconds show: a clip played by a timer, a tween, an interval reading them, a frame
+// listener that stops itself. Times and frames are counted from the start.
+Log playTenSeconds(plat::Runtime& rt, Clip& stage, bool everyFrameRuns) {
+  if (!rt.library().clipClass("lamp")) {
+    plat::ClipClass lampClass;
+    lampClass.name = "lamp";
+    lampClass.states = 4;
+    lampClass.loops = false;
+    rt.library().addClass(lampClass);
+  }
+  Clip* lamp = stage.addChild(rt.library().create("lamp"));
+  Clip* card = addBox(stage, "card", 0, 0, 10, 10);
+  Log log;
+  auto& clock = rt.clock();
+  const Ms start = clock.now();
+  const long long firstFrame = rt.frames();
+  auto note = [&](const std::string& what) {
+    log.push_back(what + "@" + std::to_string(clock.now() - start) + " f" +
+                  std::to_string(rt.frames() - firstFrame) + " s" +
+                  std::to_string(lamp->currentState()) + " a" + std::to_string(card->alpha));
+  };
+  if (everyFrameRuns) rt.onFrame("keep", [] {});
+  clock.delay(1000, [&] { lamp->gotoAndPlay(1); });
+  clock.delay(2500, [&] {
+    rt.tweens().to(card, 0.5, {{plat::Prop::Alpha, 0}}, [&] { note("faded"); });
+  });
+  int tick = clock.interval(700, [&] { note("tick"); });
+  int seen = 0;
+  clock.delay(4000, [&] {
+    rt.onFrame("three", [&] {
+      note("frame");
+      if (++seen == 3) rt.offFrame("three");
+    });
+  });
+  clock.delay(6001, [&] { note("late"); });
+  rt.advanceBy(7000);
+  rt.runFrames(45);
+  rt.advanceTo(start + 10'000);
+  note("end");
+  clock.clear(tick);
+  rt.offFrame("keep");
+  return log;
+}
+
+TEST_F(ClockTest, SkippedIdleFramesChangeNothingFrameForFrame) {
+  // With a listener on every frame no frame is idle: the run is played frame by frame.
+  Log frameByFrame = playTenSeconds(rt, *stage, true);
+  freshStage();
+  Log skipping = playTenSeconds(rt, *stage, false);
+  EXPECT_EQ(skipping, frameByFrame);
+  EXPECT_GE(frameByFrame.size(), 20u);
 }
 
 }  // namespace

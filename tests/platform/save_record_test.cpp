@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -223,6 +224,77 @@ TEST_F(SaveRecordTest, DamagedFileIsKeptAsideReportedOnceAndRecordStartsEmpty) {
     EXPECT_TRUE(r.flush());
     EXPECT_EQ(storedValue("selectCnt"), Value(7.0));
   }
+}
+
+// Stops the test binary when a read that must not block blocks after all.
+struct FailIfStuck {
+  explicit FailIfStuck(unsigned seconds) { ::alarm(seconds); }
+  ~FailIfStuck() { ::alarm(0); }
+};
+
+TEST_F(SaveRecordTest, ARecordThatIsNoRegularFileOfSaneSizeIsKeptAsideWithoutBlocking) {
+  struct Case {
+    const char* reason;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"is a pipe (FIFO), not a regular file",
+       [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+      {"is a folder, not a file", [](const fs::path& f) { fs::create_directory(f); }},
+      {"is larger than 1048576 bytes",
+       [](const fs::path& f) {
+         writeBytes(f, R"({"format":1,"values":{}})");
+         fs::resize_file(f, 2u << 20);
+       }},
+  };
+  FailIfStuck guard(20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    SaveRecord r("Plonvik", folder_);
+    c.make(r.file());
+    testing::internal::CaptureStderr();
+    r.open();
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(r.file().string() + " cannot be read (" + c.reason + ")"),
+              std::string::npos)
+        << message;
+    fs::path aside = r.file();
+    aside += ".damaged-1";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << message;
+    r.set("selectCnt", 7.0);
+    EXPECT_TRUE(r.flush());
+    EXPECT_EQ(storedValue("selectCnt"), Value(7.0));
+  }
+}
+
+TEST_F(SaveRecordTest, OpenRemovesWhatAnInterruptedFlushLeftAndNothingElse) {
+  fs::create_directories(folder_);
+  writeBytes(folder_ / "Plonvik.json",
+             R"({"format":1,"values":{"selectCnt":{"t":"number","v":4}}})");
+  const std::set<std::string> leftovers = {"Plonvik.json.a1B2c3.tmp", "Plonvik.json.XXXXXX.tmp"};
+  const std::set<std::string> kept = {"Plonvik.json",
+                                      "Plonvik.json.damaged-1",
+                                      "Plonvik.json.abc.tmp",
+                                      "Other.json.a1B2c3.tmp",
+                                      "Plonvik.json.a1B2c3.tmp.damaged-1",
+                                      "notes.tmp",
+                                      "Plonvik.json.a-B2c3.tmp"};
+  for (const auto& name : leftovers) writeBytes(folder_ / name, "{\"format\":1,\"val");
+  for (const auto& name : kept)
+    if (name != "Plonvik.json") writeBytes(folder_ / name, "x");
+  fs::create_directory(folder_ / "Plonvik.json.dir123.tmp");  // not a file: not ours
+
+  testing::internal::CaptureStderr();
+  SaveRecord r = openRecord();
+  std::string message = testing::internal::GetCapturedStderr();
+
+  std::set<std::string> expected = kept;
+  expected.insert("Plonvik.json.dir123.tmp");
+  EXPECT_EQ(namesIn(folder_), expected);
+  EXPECT_EQ(storedValue("selectCnt"), Value(4.0));
+  for (const auto& name : leftovers) EXPECT_NE(message.find(name), std::string::npos) << message;
 }
 
 TEST_F(SaveRecordTest, DamagedFileNeverReplacesAnEarlierDamagedCopy) {

@@ -1,10 +1,13 @@
 #include "app/game/game_setup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 namespace game {
 namespace {
@@ -61,6 +64,82 @@ TEST_F(GameSetupTest, ABadStartUpFileIsAnErrorNamingFileClipAndField) {
         EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
     }
     EXPECT_FALSE(plat::Runtime::exists());
+  }
+}
+
+// Stops the test binary when a read that must not block blocks after all.
+struct FailIfStuck {
+  explicit FailIfStuck(unsigned seconds) { ::alarm(seconds); }
+  ~FailIfStuck() { ::alarm(0); }
+};
+
+// Ways a start-up file can be hostile: each makes `file` something the game must refuse.
+struct Hostile {
+  const char* what;
+  const char* reason;  // as the refusal gives it
+  std::function<void(const fs::path& file)> make;
+};
+
+std::vector<Hostile> hostileFiles(std::size_t bound) {
+  return {
+      {"a folder", "is a folder, not a file", [](const fs::path& f) { fs::create_directory(f); }},
+      {"a FIFO", "is a pipe (FIFO), not a regular file",
+       [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", "is a device, not a regular file",
+       [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+      {"a huge file", "is larger than",
+       [bound](const fs::path& f) {
+         std::ofstream(f) << "{}";
+         fs::resize_file(f, bound + 1);
+       }},
+  };
+}
+
+TEST_F(GameSetupTest, ASettingsFileOrManifestThatIsNoRegularFileStopsTheGameByName) {
+  FailIfStuck guard(30);
+  for (const char* which : {"settings.json", "manifest/rooms.json"}) {
+    for (const Hostile& h : hostileFiles(16u << 20)) {
+      SCOPED_TRACE(std::string(which) + " as " + h.what);
+      fs::remove_all(dir / "assets");
+      fs::create_directories(dir / "assets" / "manifest");
+      write("settings.json", "{}");
+      write("manifest/rooms.json", R"({"classes": {}})");
+      fs::remove(dir / "assets" / which);
+      h.make(dir / "assets" / which);
+      try {
+        auto rt = startGame(options());
+        ADD_FAILURE() << "no error";
+      } catch (const SetupError& e) {
+        std::string message = e.what();
+        EXPECT_NE(message.find((dir / "assets" / which).string() + ": cannot be read ("),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find(h.reason), std::string::npos) << message;
+      }
+    }
+  }
+}
+
+TEST_F(GameSetupTest, ALanguageTableThatCannotBeUsedIsReportedByNameAndPlayGoesOn) {
+  fs::remove_all(dir / "assets");
+  fs::copy(PLONVIK_ASSET_DIR, dir / "assets", fs::copy_options::recursive);
+  const fs::path table = dir / "assets" / "lang" / "Mainclass_FR.txt";
+  std::vector<Hostile> cases = hostileFiles(1u << 20);
+  cases.push_back({"missing", "no such file", [](const fs::path&) {}});
+  FailIfStuck guard(30);
+  for (const Hostile& h : cases) {
+    SCOPED_TRACE(h.what);
+    fs::remove(table);
+    h.make(table);
+    auto rt = startGame(options());
+    ASSERT_EQ(rt->errors().size(), 1u);
+    EXPECT_EQ(rt->errors()[0].rfind("language table '" + table.string() + "' cannot be read (", 0),
+              0u)
+        << rt->errors()[0];
+    EXPECT_NE(rt->errors()[0].find(h.reason), std::string::npos) << rt->errors()[0];
+    rt->runFrames(100);
+    rt->advanceBy(1100);
+    EXPECT_EQ(rt->root()->currentLabel(), "playPage");
   }
 }
 

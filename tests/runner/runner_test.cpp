@@ -1,9 +1,11 @@
 #include "app/game/runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -174,6 +176,14 @@ TEST_F(RunnerTest, UnreadableLinesAreErrorsWithTheirLineAndNothingIsPlayed) {
       {"expect text a \"open", "not closed"},
       {"expect text a \"x\"y", "followed by a space"},
       {"expect exited now", "unexpected 'now'"},
+      // Time is bounded to a simulated day a line, counts read as 64-bit numbers.
+      {"wait 86400001", "MS 86400001 is too large (at most 86400000)"},
+      {"wait 1000000000", "MS 1000000000 is too large"},
+      {"wait 9223372036854775807", "MS 9223372036854775807 is too large"},
+      {"wait 99999999999999999999", "MS '99999999999999999999' is too large"},
+      {"frames 2592001", "N 2592001 is too large (at most 2592000)"},
+      {"frames 2147483648", "N 2147483648 is too large"},
+      {"frames 4294967297", "N 4294967297 is too large"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -355,8 +365,75 @@ TEST_F(RunnerTest, PlaysTheSampleScriptEndToEnd) {
 
 TEST_F(RunnerTest, AMissingScriptIsAnError) {
   EXPECT_EQ(runner->run(saves / "none.play"), 2);
-  EXPECT_NE(out.str().find("none.play: error: the script cannot be read"), std::string::npos);
+  EXPECT_NE(out.str().find("none.play: error: the script cannot be read (no such file)"),
+            std::string::npos);
   EXPECT_EQ(lastLine(), "0 passed, 1 failed");
+}
+
+TEST_F(RunnerTest, ADayOfWaitingAndADayOfFramesArePlayedInFull) {
+  EXPECT_EQ(play("wait 86400000\nframes 2592000\nexpect page title\n"), 0) << out.str();
+  EXPECT_EQ(rt->frames(), 2 * 2592000);
+  EXPECT_EQ(rt->clock().now(), 2 * 86400000LL);
+}
+
+// Stops the test binary when a read that must not block blocks after all.
+struct FailIfStuck {
+  explicit FailIfStuck(unsigned seconds) { ::alarm(seconds); }
+  ~FailIfStuck() { ::alarm(0); }
+};
+
+TEST_F(RunnerTest, AScriptThatIsNoRegularFileOfSaneSizeIsRefusedByName) {
+  fs::create_directories(saves);
+  const fs::path fifo = saves / "pipe.play", big = saves / "big.play";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  { std::ofstream(big) << "wait 1\n"; }
+  fs::resize_file(big, 9u << 20);  // sparse: refused by its size before a byte is read
+  struct Case {
+    fs::path file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {saves, "is a folder, not a file"},
+      {"/dev/zero", "is a device, not a regular file"},
+      {fifo, "is a pipe (FIFO), not a regular file"},
+      {big, "is larger than 8388608 bytes"},
+  };
+  FailIfStuck guard(20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    out.str("");
+    EXPECT_EQ(runner->run(c.file), 2);
+    EXPECT_NE(
+        out.str().find(c.file.string() + ": error: the script cannot be read (" + c.reason + ")"),
+        std::string::npos)
+        << out.str();
+    EXPECT_EQ(lastLine(), "0 passed, 1 failed");
+  }
+}
+
+TEST_F(RunnerTest, AByteOrderMarkIsSkippedAndBadBytesAreQuotedEscapedAndCut) {
+  EXPECT_EQ(play("\xEF\xBB\xBFtap play_btn\nwait 0\nexpect page game\n"), 0) << out.str();
+
+  struct Case {
+    std::string line;
+    std::string shown;  // how the message quotes the bad word
+  };
+  const Case cases[] = {
+      {std::string("x\0y\xff\x01", 5), "unknown command 'x\\x00y\\xff\\x01'"},
+      {"wait \xC3\xA9t\xC3",
+       "wait: MS must be a whole number (0 or more), not '\xC3\xA9t\\xc3'"},  // valid UTF-8 kept, a
+                                                                              // cut one escaped
+      {"\xEF\xBB\xBFtap a", "unknown command '\\ufefftap'"},  // only the first line's
+      {std::string(10u << 20, 'w'), "unknown command '" + std::string(60, 'w') + "...'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    fresh();
+    EXPECT_EQ(play("wait 0\n" + c.line + "\n"), 2);
+    EXPECT_NE(out.str().find("t.play:2: error: " + c.shown), std::string::npos)
+        << out.str().substr(0, 300);
+    EXPECT_LT(out.str().size(), 300u);
+  }
 }
 
 }  // namespace

@@ -287,7 +287,7 @@ TEST_F(ClockTest, MinutesOfGameTimePassInOneCall) {
 
 TEST_F(ClockTest, ATimeBeyondTheClocksEndIsCutWithoutOverflow) {
   int fired = 0;
-  clock().delay(5000, [&] { ++fired; });
+  clock().delay(5000, plat::unbound, [&] { ++fired; });
   rt.advanceBy(1);
   rt.advanceBy(std::numeric_limits<Ms>::max());
   EXPECT_EQ(fired, 1);
@@ -325,19 +325,19 @@ Log playTenSeconds(plat::Runtime& rt, Clip& stage, bool everyFrameRuns) {
                   std::to_string(lamp->currentState()) + " a" + std::to_string(card->alpha));
   };
   if (everyFrameRuns) rt.onFrame("keep", [] {});
-  clock.delay(1000, [&] { lamp->gotoAndPlay(1); });
-  clock.delay(2500, [&] {
+  clock.delay(1000, plat::unbound, [&] { lamp->gotoAndPlay(1); });
+  clock.delay(2500, plat::unbound, [&] {
     rt.tweens().to(card, 0.5, {{plat::Prop::Alpha, 0}}, [&] { note("faded"); });
   });
-  int tick = clock.interval(700, [&] { note("tick"); });
+  int tick = clock.interval(700, plat::unbound, [&] { note("tick"); });
   int seen = 0;
-  clock.delay(4000, [&] {
+  clock.delay(4000, plat::unbound, [&] {
     rt.onFrame("three", [&] {
       note("frame");
       if (++seen == 3) rt.offFrame("three");
     });
   });
-  clock.delay(6001, [&] { note("late"); });
+  clock.delay(6001, plat::unbound, [&] { note("late"); });
   rt.advanceBy(7000);
   rt.runFrames(45);
   rt.advanceTo(start + 10'000);

@@ -10,7 +10,7 @@ namespace level1 {
 
 void registerClasses(plat::Library& library) {
   ta::registerClasses(library);
-  library.registerClass("level1", [] { return std::make_shared<ta::SceneA>(sceneConfig()); });
+  ta::registerLevel(library, "level1", sceneConfig());
   ta::registerIcons(library, "l1_obj", kItems);
   for (auto& [name, script] : clipScripts()) ta::registerScripted(library, name, script);
   for (auto& [name, script] : copyScripts()) ta::registerScripted(library, name, script);

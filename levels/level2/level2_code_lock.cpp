@@ -38,13 +38,11 @@ bool typeDigit(plat::Clip& lock, int& count, plat::Clip& key, const std::string&
   return text->text() == code;
 }
 
-// Runs later on the lock that asked, while it is still on the stage.
+// Runs later on the lock that asked, bound to it: a view left before then runs nothing.
 void later(plat::Clip& lock, int ms, std::function<void(ta::SceneA&, plat::Clip&)> step) {
-  plat::Handle<plat::Clip> handle(&lock);
-  plat::rt().clock().delay(ms, plat::unbound, [handle, step] {
-    plat::Clip* l = handle.get();
-    ta::SceneA* scene = ta::sceneOf(l);
-    if (l && scene && l->onStage()) step(*scene, *l);
+  plat::Clip* l = &lock;
+  plat::rt().clock().delay(ms, l, [l, step] {
+    if (ta::SceneA* scene = ta::sceneOf(l)) step(*scene, *l);
   });
 }
 
@@ -81,12 +79,10 @@ std::map<std::string, ta::CustomUse> lockHandlers() {
     swipe.off(plat::EventType::TapDown, "swipefun");
     owner.gotoAndStop(2);
     later(owner, CodeLock::kSwipeStepMs, [](ta::SceneA&, plat::Clip& l) { l.gotoAndStop(3); });
-    // `sw2` keeps its effect on the level when the view was left in between.
+    // `sw2`, bound to the scene: it keeps its effect on the level when the view was left in
+    // between.
     plat::Handle<plat::Clip> lockHandle(&owner);
-    plat::Handle<plat::Clip> sceneHandle(&scene);
-    plat::rt().clock().delay(2 * CodeLock::kSwipeStepMs, plat::unbound, [lockHandle, sceneHandle] {
-      auto* s = dynamic_cast<ta::SceneA*>(sceneHandle.get());
-      if (!s || !s->onStage()) return;
+    plat::rt().clock().delay(2 * CodeLock::kSwipeStepMs, &scene, [lockHandle, s = &scene] {
       s->releaseBack();
       s->h(20) = false;
       s->removeItem(20);
@@ -103,10 +99,7 @@ std::map<std::string, ta::CustomUse> lockHandlers() {
     // `outfun1`: the lock opens and the paper's item leaves the bar, even if the view has
     // been left meanwhile, since nothing else sets `ph23`.
     plat::Handle<plat::Clip> lockHandle(lock);
-    plat::Handle<plat::Clip> sceneHandle(&scene);
-    plat::rt().clock().delay(CodeLock::kAcceptMs, plat::unbound, [lockHandle, sceneHandle] {
-      auto* s = dynamic_cast<ta::SceneA*>(sceneHandle.get());
-      if (!s || !s->onStage()) return;
+    plat::rt().clock().delay(CodeLock::kAcceptMs, &scene, [lockHandle, s = &scene] {
       s->ph(23) = true;
       s->removeItem(18);
       if (plat::Clip* l = lockHandle.get(); l && l->onStage()) l->gotoAndStop(5);

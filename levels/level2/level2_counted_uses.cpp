@@ -57,16 +57,13 @@ std::map<std::string, ta::CustomUse> countedHandlers() {
     if (bool* f = scene.flag("red" + std::to_string(k))) *f = true;
     if (plat::Clip* spot = red.child("r" + std::to_string(k))) spot->alpha = 1;
     if (k < kReds) return;
-    plat::Handle<plat::Clip> sceneHandle(&scene), redHandle(&red);
-    plat::rt().clock().delay(kLastRedMs, plat::unbound, [sceneHandle, redHandle] {
-      auto* s = dynamic_cast<ta::SceneA*>(sceneHandle.get());
-      if (!s || !s->onStage()) return;
+    // Both bound to the scene: the last red ball counts when its view has been left.
+    plat::Handle<plat::Clip> redHandle(&red);
+    plat::rt().clock().delay(kLastRedMs, &scene, [s = &scene, redHandle] {
       s->removeItem(kRedBalls);
       if (plat::Clip* r = redHandle.get()) disarm(*r, "redfun");
-      plat::rt().clock().delay(kCheckAfterMs, plat::unbound, [sceneHandle] {
-        auto* s2 = dynamic_cast<ta::SceneA*>(sceneHandle.get());
-        if (s2 && s2->onStage()) s2->runCheck("arrangefun", s2->currentLabel());
-      });
+      plat::rt().clock().delay(kCheckAfterMs, s,
+                               [s] { s->runCheck("arrangefun", s->currentLabel()); });
     });
   };
   h["top1func"] = battery(9, 3, false);

@@ -10,7 +10,7 @@ namespace level2 {
 
 void registerClasses(plat::Library& library) {
   ta::registerClasses(library);
-  library.registerClass("level2", [] { return std::make_shared<ta::SceneA>(sceneConfig()); });
+  ta::registerLevel(library, "level2", sceneConfig());
   for (int n = 1; n <= kItems; ++n) {
     std::string name = "l2_obj" + std::to_string(n);
     auto it = iconScripts().find(name);

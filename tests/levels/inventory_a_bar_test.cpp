@@ -65,9 +65,9 @@ class InventoryBarA : public ::testing::Test {
     add("next_inv", "a_next_inv", 1175, 690);
     add("nhit", "a_blocker", 1175, 690);
     add("name_txt", "TextField", 960, 640);
-    flags = std::make_unique<ta::FlagBank>();
-    flags->addFamily("n", 37);
-    flags->addFamily("mi", 37);
+    flags = std::make_unique<levels::kit::FlagStore>();
+    flags->addFamily("n", 1, 37);
+    flags->addFamily("mi", 1, 37);
     if (config.items == 22) config.items = 37;
     bar = std::make_unique<ta::InventoryBar>(*host, *flags, config);
     bar->showStartArrows();
@@ -123,7 +123,7 @@ class InventoryBarA : public ::testing::Test {
 
   std::unique_ptr<plat::Runtime> runtime;
   plat::ClipPtr host;
-  std::unique_ptr<ta::FlagBank> flags;
+  std::unique_ptr<levels::kit::FlagStore> flags;
   std::unique_ptr<ta::InventoryBar> bar;
   plat::ClipPtr lastPickup;
 };

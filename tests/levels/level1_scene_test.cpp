@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level1_game.h"
+#include "levels/common/template_a/register.h"
 #include "levels/level1/level1_tables.h"
 #include "platform/save_record.h"
 
@@ -334,7 +335,7 @@ TEST_F(Level1Scene, AContainerKeepsThePlayerOnItsViewUntilItsPickupIsOffered) {
 }
 
 // A table entry that names a view, flag, handler or check the level lacks is reported when
-// the scene joins the stage, with the level and the entry.
+// the level is registered and its scene joins the stage, with the level and the entry.
 TEST_F(Level1Scene, TablesNamingWhatTheLevelLacksAreReported) {
   static const ta::SceneConfig broken = [] {
     ta::SceneConfig c = level1::sceneConfig();
@@ -347,9 +348,9 @@ TEST_F(Level1Scene, TablesNamingWhatTheLevelLacksAreReported) {
   plat::ClipClass cls = *rt().library().clipClass("level1");
   cls.name = "broken_level";
   rt().library().addClass(cls);
-  rt().library().registerClass("broken_level", [] { return std::make_shared<ta::SceneA>(broken); });
-  plat::ClipPtr other = rt().library().create("broken_level");
   std::size_t before = rt().errors().size();
+  ta::registerLevel(rt().library(), "broken_level", broken);
+  plat::ClipPtr other = rt().library().create("broken_level");
   shell().addChild(other);
   std::string reported;
   for (std::size_t i = before; i < rt().errors().size(); ++i) reported += rt().errors()[i] + "\n";

@@ -36,14 +36,12 @@ void DialPuzzle::turn(plat::Clip& p) {
   if (!scene || !onTarget() || !scene->holds(setup_.needs)) return;
   disarm();
   scene->askForAdvert();
-  // `out1fun3`, unbound: when the player has left the puzzle's view in the meantime it still
-  // sets the flag and takes the item, but leaves the player on the view they went to.
-  plat::Handle<plat::Clip> sceneHandle(scene);
+  // `out1fun3`, bound to the scene rather than the puzzle: when the player has left the
+  // puzzle's view in the meantime it still sets the flag and takes the item, but leaves the
+  // player on the view they went to.
   const DialSetup* setup = &setup_;
   std::string view = scene->currentLabel();
-  plat::rt().clock().delay(kSuccessMs, plat::unbound, [sceneHandle, setup, view] {
-    auto* s = dynamic_cast<SceneA*>(sceneHandle.get());
-    if (!s || !s->onStage()) return;
+  plat::rt().clock().delay(kSuccessMs, scene, [s = scene, setup, view] {
     bool* solved = s->flag(setup->solvedFlag);
     if (!solved || *solved) return;
     *solved = true;

@@ -16,13 +16,13 @@ std::string joined(const std::vector<double>& v) {
 }
 }  // namespace
 
-InventoryBar::InventoryBar(plat::Clip& host, FlagBank& flags, BarConfig config)
+InventoryBar::InventoryBar(plat::Clip& host, kit::FlagStore& flags, BarConfig config)
     : host_(host), flags_(flags), config_(std::move(config)) {
   xpos.assign(static_cast<std::size_t>(config_.slots) + 1, 0);
   ypos.assign(static_cast<std::size_t>(config_.slots) + 1, 0);
   held_.assign(config_.counted.size(), 0);
   ever_.assign(config_.counted.size(), 0);
-  for (auto& c : config_.counted) flags_.addFamily(c.flagStem, c.pieces);
+  for (auto& c : config_.counted) flags_.addFamily(c.flagStem, 1, c.pieces);
 }
 
 plat::Clip* InventoryBar::named(const char* name) const {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "levels/common/flag_store.h"
 #include "levels/common/template_a/bar_clips.h"
-#include "levels/common/template_a/flag_bank.h"
 #include "platform/clip.h"
 #include "platform/geometry.h"
 
@@ -49,7 +49,7 @@ class InventoryBar {
 
   // host: the level scene holding `inventory` and the arrows. flags: its nN and miN families
   // and the pieces' flags of the counted items.
-  InventoryBar(plat::Clip& host, FlagBank& flags, BarConfig config);
+  InventoryBar(plat::Clip& host, kit::FlagStore& flags, BarConfig config);
 
   // ---- First start ----
   void showStartArrows();  // both blockers shown, both arrows at 0.58
@@ -112,7 +112,7 @@ class InventoryBar {
   const CountedItem* countedFor(int item) const;
 
   plat::Clip& host_;
-  FlagBank& flags_;
+  kit::FlagStore& flags_;
   BarConfig config_;
   std::vector<int> held_, ever_;  // per counted item
   int noCount_ = 0;

@@ -67,8 +67,7 @@ void ItemSelection::openPanel(const ItemPanel& p) {
   if (plat::Clip* icon = scene_.bar().icon(p.item)) icon->visible = false;
   plat::Clip* clip = panelClip(p);
   if (!clip) {
-    plat::rt().error("level scene '" + scene_.className() + "': no panel" +
-                     std::to_string(p.number) + "_mc");
+    scene_.report("no panel" + std::to_string(p.number) + "_mc");
     return;
   }
   clip->visible = true;

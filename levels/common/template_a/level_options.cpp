@@ -1,8 +1,8 @@
 #include "levels/common/template_a/level_options.h"
 
+#include "levels/common/shell_port.h"
 #include "levels/common/template_a/scene_a.h"
 #include "platform/runtime.h"
-#include "shell/mainclass.h"
 
 namespace levels::template_a {
 
@@ -44,39 +44,29 @@ void LevelOptions::close() {
 void LevelOptions::toggleSound() {
   plat::Clip* mute = panelClip() ? panelClip()->child("mute_btn") : nullptr;
   if (!mute) return;
-  shell::Mainclass& shell = shell::mainclass();
   if (mute->currentState() == 1) {
-    shell.pauseSoundVar = true;
-    shell.stopAllSound();
+    kit::shell_port::muteMusic();
     mute->gotoAndStop(2);
-    shell.soundVar = true;
   } else {
-    shell.pauseSoundVar = false;
     mute->gotoAndStop(1);
-    // The shell's own toggle may have started the track meanwhile: one copy only.
-    shell.stopAllSound();
-    shell.startMusic();
-    shell.soundVar = false;
+    kit::shell_port::unmuteMusic();
   }
 }
 
 void LevelOptions::stopLevelInterval() {
-  shell::Mainclass& shell = shell::mainclass();
-  int level = scene_.config().level;
-  plat::rt().clock().clear(shell.tId(level));
-  shell.setTId(level, 0);
+  kit::shell_port::stopLevelInterval(scene_.levelNumber());
 }
 
 void LevelOptions::toMenu() {
   // As the shell's own menu button: the level's count stops and the music with it.
   stopLevelInterval();
-  shell::mainclass().stopAllSound();
-  shell::mainclass().gotoPage("playPage");
+  kit::shell_port::stopAllSound();
+  kit::shell_port::gotoPage("playPage");
 }
 
 void LevelOptions::toLevels() {
   stopLevelInterval();
-  shell::mainclass().gotoPage("levelpage");
+  kit::shell_port::gotoPage("levelpage");
 }
 
 void OptionsPanelClip::addedToStage() {

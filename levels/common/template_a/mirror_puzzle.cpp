@@ -39,20 +39,20 @@ void MirrorPuzzle::flip(int n) {
     ++p.countlamp;
     *own = true;
   }
-  plat::Handle<plat::Clip> sceneHandle(scene), self(this);
+  plat::Handle<plat::Clip> self(this);
   std::shared_ptr<Picture> picture = state_;
   const MirrorSetup* setup = &setup_;
   std::string path = name();
   for (plat::Clip* c = parent(); c && c != scene; c = c->parent()) path = c->name() + "." + path;
-  plat::rt().clock().delay(kTestMs, plat::unbound, [sceneHandle, self, picture, setup, path] {
-    test(*setup, *picture, sceneHandle.get(), self.get(), path);
+  // Bound to the scene: the test still counts when the mirror's view has been left.
+  plat::rt().clock().delay(kTestMs, scene, [scene, self, picture, setup, path] {
+    test(*setup, *picture, *scene, self.get(), path);
   });
 }
 
-void MirrorPuzzle::test(const MirrorSetup& setup, const Picture& p, plat::Clip* sceneClip,
+void MirrorPuzzle::test(const MirrorSetup& setup, const Picture& p, SceneA& sceneRef,
                         plat::Clip* mirror, const std::string& path) {
-  auto* scene = dynamic_cast<SceneA*>(sceneClip);
-  if (!scene || !scene->onStage()) return;
+  SceneA* scene = &sceneRef;
   bool* solved = scene->flag(setup.solvedFlag);
   if (!solved || *solved) return;  // a test still pending after the solving one
   if (p.countlamp != static_cast<int>(setup.steps.size())) return;

@@ -40,7 +40,7 @@ class MirrorPuzzle : public plat::Clip {
   };
   void armToggles();
   void flip(int toggle);  // `sfunc`
-  static void test(const MirrorSetup& setup, const Picture& picture, plat::Clip* scene,
+  static void test(const MirrorSetup& setup, const Picture& picture, SceneA& scene,
                    plat::Clip* mirror, const std::string& path);  // `func`
   const MirrorSetup& setup_;
   std::shared_ptr<Picture> state_ = std::make_shared<Picture>();

@@ -25,13 +25,13 @@ void OrderedDial::turn(plat::Clip& piece) {
   ++count;
   SceneA* scene = sceneOf(this);
   if (!scene) return;
-  plat::Handle<plat::Clip> sceneHandle(scene), pieceHandle(&piece);
+  plat::Handle<plat::Clip> pieceHandle(&piece);
   std::shared_ptr<int> counted = count_;
   const OrderedDialSetup* setup = &setup_;
   std::string view = scene->currentLabel();
-  auto outdigit = [sceneHandle, pieceHandle, counted, setup, view] {
-    auto* s = dynamic_cast<SceneA*>(sceneHandle.get());
-    if (!s || !s->onStage() || *counted != static_cast<int>(setup->sequence.size())) return;
+  // Both steps are bound to the scene, not to the dial: a late success still counts.
+  auto outdigit = [s = scene, pieceHandle, counted, setup, view] {
+    if (*counted != static_cast<int>(setup->sequence.size())) return;
     bool* solved = s->flag(setup->solvedFlag);
     if (!solved || *solved) return;  // an earlier counted tap's step has solved it already
     if (plat::Clip* p = pieceHandle.get()) disarmPiece(*p);
@@ -39,8 +39,8 @@ void OrderedDial::turn(plat::Clip& piece) {
     s->returnFrom(view, setup->returnView);
     s->askForAdvert();
   };
-  plat::rt().clock().delay(kFirstStepMs, plat::unbound, [outdigit] {
-    plat::rt().clock().delay(kSecondStepMs, plat::unbound, outdigit);
+  plat::rt().clock().delay(kFirstStepMs, scene, [scene, outdigit] {
+    plat::rt().clock().delay(kSecondStepMs, scene, outdigit);
   });
 }
 

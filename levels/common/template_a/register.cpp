@@ -2,13 +2,21 @@
 
 #include "levels/common/template_a/bar_clips.h"
 #include "levels/common/template_a/level_options.h"
+#include "levels/common/template_a/scene_a.h"
 #include "levels/common/template_a/scripted_clip.h"
+#include "levels/common/template_a/tables_check.h"
 
 namespace levels::template_a {
 
 void registerClasses(plat::Library& library) {
   library.registerClass<BarSlot>("a_slot");
   library.registerClass<OptionsPanelClip>("a_option_mc");
+}
+
+void registerLevel(plat::Library& library, const std::string& className,
+                   const SceneConfig& config) {
+  kit::reportProblems(checkTables(config));
+  library.registerClass(className, [&config] { return std::make_shared<SceneA>(config); });
 }
 
 void registerIcons(plat::Library& library, const std::string& stem, int count) {

@@ -11,6 +11,9 @@ namespace levels::template_a {
 void registerClasses(plat::Library& library);
 // The icon classes stem + 1 .. stem + count ("l1_obj1" ..) as bar icons.
 void registerIcons(plat::Library& library, const std::string& stem, int count);
+// The level's scene class `className` on its tables, checked here: a bad table is reported
+// when the game loads, naming the level and the entry. `config` must outlive the library.
+void registerLevel(plat::Library& library, const std::string& className, const SceneConfig& config);
 // A clip class whose state scripts are the rules of script (the level's static data).
 void registerScripted(plat::Library& library, const std::string& className,
                       const ClipScript& script);

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "platform/runtime.h"
-#include "shell/mainclass.h"
 
 namespace levels::template_a {
 
 namespace {
-
-constexpr int kPageChangeMs = 500;
 
 BarConfig barConfigOf(const SceneConfig& c) {
   BarConfig b = c.bar;
@@ -19,22 +16,22 @@ BarConfig barConfigOf(const SceneConfig& c) {
 
 }  // namespace
 
-SceneA* sceneOf(plat::Clip* clip) {
-  for (plat::Clip* c = clip; c; c = c->parent())
-    if (auto* s = dynamic_cast<SceneA*>(c)) return s;
-  return nullptr;
+void declareFlags(kit::FlagStore& flags, const SceneConfig& config) {
+  for (auto& c : config.bar.counted) flags.addFamily(c.flagStem, 1, c.pieces);
+  flags.addFamily("ph", 1, config.progressFlags);
+  flags.addFamily("n", 1, config.itemFlags);
+  flags.addFamily("h", 1, config.itemFlags);
+  flags.addFamily("mi", 1, config.itemFlags);
+  for (auto& f : config.extraFlags) flags.add(f);
 }
 
 SceneA::SceneA(const SceneConfig& config)
-    : config_(config),
+    : kit::LevelScene("level" + std::to_string(config.level), config.level, config.end),
+      config_(config),
       bar_(*this, flags_, barConfigOf(config)),
       selection_(*this),
       options_(*this) {
-  flags_.addFamily("ph", config.progressFlags);
-  flags_.addFamily("n", config.itemFlags);
-  flags_.addFamily("h", config.itemFlags);
-  flags_.addFamily("mi", config.itemFlags);
-  for (auto& f : config.extraFlags) flags_.addFlag(f);
+  declareFlags(flags_, config);
   for (auto& c : config.counters) counters_[c] = 0;
   backView_ = config.mainViews.empty() ? "" : config.mainViews.front().label;
   chainMain_ = backView_;
@@ -44,7 +41,6 @@ SceneA::SceneA(const SceneConfig& config)
 
 void SceneA::exposeFields() {
   for (auto& [name, f] : flags_.all()) expose(name, f);
-  expose("gamestart", &gamestart);
   for (auto& [name, value] : counters_) expose(name, &value);
   expose("panel", &selection_.panel);
   expose("dummyObjMc", [this] {
@@ -52,21 +48,6 @@ void SceneA::exposeFields() {
     return plat::Value(c ? c->name() : std::string());
   });
   bar_.exposeOn(*this);
-}
-
-// ---- Flags ----
-
-bool* SceneA::flag(std::string_view name) {
-  return flags_.find(name);
-}
-
-bool SceneA::holds(const Conditions& when) {
-  for (const std::string& c : when) {
-    bool negated = !c.empty() && c[0] == '!';
-    bool* f = flag(negated ? std::string_view(c).substr(1) : std::string_view(c));
-    if (!f || *f == negated) return false;
-  }
-  return true;
 }
 
 int& SceneA::counter(std::string_view name) {
@@ -108,7 +89,7 @@ void SceneA::mainEntry(const MainView& view, const View* rules) {
   }
   if (view.first) {
     showOphide(false);
-    if (!gamestart) firstStart();
+    if (!gamestart) firstEntry();
   } else {
     if (plat::Clip* label = child("name_txt")) label->visible = false;
     bar_.cacheSlots();
@@ -123,12 +104,11 @@ void SceneA::mainEntry(const MainView& view, const View* rules) {
   if (rules) applyRules(*this, rules->rules);
 }
 
-void SceneA::firstStart() {
+void SceneA::firstEntry() {
   bar_.showStartArrows();
-  shell::mainclass().startLevelInterval(config_.level);
+  startLevel();
   for (const char* name : {"panel_mc", "name_txt", "invent_mc"})
     if (plat::Clip* c = child(name)) c->visible = false;
-  gamestart = true;
   bar_.cacheSlots();
   bar_.wireIcons([this](int item) { selection_.select(item); });
 }
@@ -206,16 +186,7 @@ void SceneA::returnFrom(std::string_view puzzleView, std::string_view returnView
 
 void SceneA::completion() {
   stop();
-  shell::Mainclass& shell = shell::mainclass();
-  if (plat::Clip* options = shell.options()) options->visible = false;
-  shell.incFunc();
-  shell.scoreFunc(config_.level);
-  // `tweeningFunc1`: the page changes half a second later, and only while this scene is still
-  // the one the game page hosts.
-  plat::Handle<plat::Clip> self(this);
-  plat::rt().clock().delay(kPageChangeMs, plat::unbound, [self] {
-    if (plat::Clip* scene = self.get()) shell::mainclass().pageFromLevel(scene, "escapepage");
-  });
+  endLevel();
 }
 
 // ---- Offered to clips and puzzles ----
@@ -245,14 +216,6 @@ void SceneA::holdBack() {
 void SceneA::releaseBack() {
   if (backHeld_ > 0) --backHeld_;
   if (plat::Clip* back = backButton(); back && backHeld_ == 0) back->visible = true;
-}
-
-void SceneA::askForAdvert() {
-  shell::mainclass().interAdFun();
-}
-
-void SceneA::showOphide(bool shown) {
-  if (plat::Clip* overlay = shell::mainclass().ophide()) overlay->visible = shown;
 }
 
 }  // namespace levels::template_a

@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "levels/common/template_a/flag_bank.h"
+#include "levels/common/flag_store.h"
+#include "levels/common/level_scene.h"
 #include "levels/common/template_a/inventory_bar.h"
 #include "levels/common/template_a/item_selection.h"
 #include "levels/common/template_a/level_options.h"
@@ -17,7 +18,7 @@
 
 namespace levels::template_a {
 
-class SceneA : public plat::Clip {
+class SceneA : public kit::LevelScene {
  public:
   // The tables are the level's static data and outlive every scene.
   explicit SceneA(const SceneConfig& config);
@@ -25,14 +26,13 @@ class SceneA : public plat::Clip {
   const SceneConfig& config() const { return config_; }
 
   // ---- Flags ----
-  FlagBank& flags() { return flags_; }
-  bool* flag(std::string_view name);  // nullptr for a name the level lacks
-  bool holds(const Conditions& when);
+  kit::FlagStore& flags() { return flags_; }
+  bool* flag(std::string_view name) { return flags_.find(name); }  // nullptr: the level lacks it
+  bool holds(const Conditions& when) const { return flags_.holds(when); }
   bool& ph(int n) { return flags_.at("ph", n); }
   bool& n(int item) { return flags_.at("n", item); }
   bool& h(int item) { return flags_.at("h", item); }
   bool& mi(int item) { return flags_.at("mi", item); }
-  bool gamestart = false;
   // An integer field of the level's tables (`countb1`); a name the level lacks reads scratch.
   int& counter(std::string_view name);
 
@@ -52,8 +52,6 @@ class SceneA : public plat::Clip {
   void holdBack();
   void releaseBack();
   bool backHeld() const { return backHeld_ > 0; }
-  void askForAdvert();          // the shell's `interAdFun`
-  void showOphide(bool shown);  // the shell's overlay `ophide`, while the game page shows
 
   // Runs the handler `use` of a control armed by owner (the scene or one of its clips).
   void runUse(const std::string& use, plat::Clip& owner, plat::Clip& control);
@@ -73,21 +71,19 @@ class SceneA : public plat::Clip {
  private:
   void registerViews();
   void mainEntry(const MainView& view, const View* rules);
-  void firstStart();
+  void firstEntry();
   void closeUpEntry(const View& view);
   void completion();
   void openCloseUp(const MainView& from, plat::Event& ev);  // `startfun1`
   void back();                                              // `backbutton1`
   void wireArrows(const MainView& view);
   void exposeFields();
-  void validate();
-  plat::Clip* resolve(plat::Clip& owner, const std::string& path);
   void scheduleStep(const Step& step, plat::Clip* target);
   void callLater(const std::string& use, int delayMs, plat::Clip& owner);
   const CountedItem* pieceOf(const plat::Clip& c) const;  // a piece of a counted item
 
   const SceneConfig& config_;
-  FlagBank flags_;
+  kit::FlagStore flags_;
   InventoryBar bar_;
   ItemSelection selection_;
   LevelOptions options_;
@@ -99,6 +95,11 @@ class SceneA : public plat::Clip {
 };
 
 // The level scene that holds a clip, or nullptr once the clip is no longer inside one.
-SceneA* sceneOf(plat::Clip* clip);
+inline SceneA* sceneOf(plat::Clip* clip) {
+  return kit::sceneAbove<SceneA>(clip);
+}
+
+// Every flag a level's scene holds: the counted items' pieces, ph, n, h and mi, its own.
+void declareFlags(kit::FlagStore& flags, const SceneConfig& config);
 
 }  // namespace levels::template_a

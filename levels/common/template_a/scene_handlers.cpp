@@ -20,15 +20,6 @@ std::string pathBelow(const plat::Clip* scene, const plat::Clip* clip) {
 
 }  // namespace
 
-plat::Clip* SceneA::resolve(plat::Clip& owner, const std::string& path) {
-  if (path.empty()) return &owner;
-  plat::Clip* c = owner.find(path);
-  if (!c)
-    plat::rt().error("level scene '" + className() + "', view '" + currentLabel() + "': no clip '" +
-                     path + "' below '" + owner.name() + "'");
-  return c;
-}
-
 void SceneA::applyRules(plat::Clip& owner, const std::vector<Rule>& rules) {
   for (const Rule& r : rules) {
     if (!holds(r.when)) continue;
@@ -40,7 +31,7 @@ void SceneA::applyRules(plat::Clip& owner, const std::vector<Rule>& rules) {
       callLater(r.use, r.delayMs, owner);
       continue;
     }
-    plat::Clip* c = resolve(owner, r.path);
+    plat::Clip* c = clipAt(owner, r.path);
     if (!c) continue;
     switch (r.kind) {
       case Rule::Kind::Pickup:
@@ -98,7 +89,7 @@ void SceneA::runUse(const std::string& name, plat::Clip& owner, plat::Clip& cont
   }
   auto it = config_.uses.find(name);
   if (it == config_.uses.end()) {
-    plat::rt().error("level scene '" + className() + "': no handler '" + name + "'");
+    report("no handler '" + name + "'");
     return;
   }
   const Use& u = it->second;
@@ -119,7 +110,7 @@ void SceneA::runUse(const std::string& name, plat::Clip& owner, plat::Clip& cont
   for (auto& f : u.clears)
     if (bool* p = flag(f)) *p = false;
   if (u.hidesBack) holdBack();
-  plat::Clip* target = resolve(owner, u.target);
+  plat::Clip* target = clipAt(owner, u.target);
   if (target) {
     if (u.alpha) target->alpha = *u.alpha;
     if (u.state) target->gotoAndStop(u.state);
@@ -134,24 +125,21 @@ const CountedItem* SceneA::pieceOf(const plat::Clip& c) const {
   return nullptr;
 }
 
+// Bound to the clip whose entry asked for it: a view left before then runs nothing.
 void SceneA::callLater(const std::string& use, int delayMs, plat::Clip& owner) {
-  plat::Handle<plat::Clip> scene(this), ownerHandle(&owner);
-  plat::rt().clock().delay(delayMs, plat::unbound, [scene, ownerHandle, use] {
-    auto* s = dynamic_cast<SceneA*>(scene.get());
-    plat::Clip* o = ownerHandle.get();
-    if (s && o && s->onStage() && o->onStage()) s->runUse(use, *o, *o);
-  });
+  plat::Clip* o = &owner;
+  plat::rt().clock().delay(delayMs, o, [this, o, use] { runUse(use, *o, *o); });
 }
 
 void SceneA::scheduleStep(const Step& step, plat::Clip* target) {
-  plat::Handle<plat::Clip> scene(this), clip(target);
+  plat::Handle<plat::Clip> clip(target);
   std::string path = pathBelow(this, target);
   std::string view = currentLabel();
-  // An unbound delay: the step runs even when the player has left the view. It then changes
-  // the clip of that name on the view now shown, if there is one; a freed clip is never touched.
-  plat::rt().clock().delay(step.atMs, plat::unbound, [scene, clip, path, view, &step] {
-    auto* s = dynamic_cast<SceneA*>(scene.get());
-    if (!s || !s->onStage()) return;  // the level has been left
+  // Bound to the scene, not to the clip: the step runs even when the player has left the view.
+  // It then changes the clip of that name on the view now shown, if there is one; a freed clip
+  // is never touched.
+  SceneA* s = this;
+  plat::rt().clock().delay(step.atMs, this, [s, clip, path, view, &step] {
     for (auto& f : step.sets)
       if (bool* p = s->flag(f)) *p = true;
     if (step.showBack) s->releaseBack();
@@ -167,7 +155,7 @@ void SceneA::scheduleStep(const Step& step, plat::Clip* target) {
 void SceneA::runCheck(const std::string& name, std::string_view puzzleView) {
   auto it = config_.checks.find(name);
   if (it == config_.checks.end()) {
-    plat::rt().error("level scene '" + className() + "': no check '" + name + "'");
+    report("no check '" + name + "'");
     return;
   }
   const GroupCheck& c = it->second;

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "levels/common/flag_store.h"
+#include "levels/common/level_scene.h"
 #include "levels/common/template_a/inventory_bar.h"
 #include "platform/geometry.h"
 
@@ -21,8 +23,7 @@ namespace levels::template_a {
 
 class SceneA;
 
-// Every name must hold; "!name" holds while that flag is false. Empty: always.
-using Conditions = std::vector<std::string>;
+using kit::Conditions;
 
 // One thing a view or clip does each time it enters a state, in table order.
 struct Rule {
@@ -219,6 +220,7 @@ using CustomUse = std::function<void(SceneA& scene, plat::Clip& owner, plat::Cli
 
 struct SceneConfig {
   int level = 1;
+  kit::LevelEnd end;       // the "endpage" view's end of the level
   int items = 22;          // item icons obj1 .. objN
   int itemFlags = 30;      // nN, hN and miN for N 1 .. itemFlags
   int progressFlags = 34;  // ph1 .. phN

@@ -154,6 +154,16 @@ void LookPainter::draw(const plat::Clip& c, const looks::Look& look, const plat:
               ring, fill);
       break;
     }
+    case Shape::Frame: {
+      // A place to tap over the room: a faint wash and a border, the art below still seen.
+      fillRect(r_, m, p, withAlpha(fill, alpha * 0.12));
+      double px = pixelsPerX(m), py = pixelsPerY(m);
+      if (px > 0 && py > 0) {
+        plat::Rect inner{p.x + 3 / px, p.y + 3 / py, p.w - 6 / px, p.h - 6 / py};
+        fillFrame(r_, m, p, inner, withAlpha(fill, alpha * 0.85));
+      }
+      break;
+    }
     case Shape::None:
       break;
   }

@@ -113,10 +113,13 @@ Look parseLook(const std::string& text) {
     if (!kWords.count(k)) fail(k, "is not a word of the looks");
   Look l;
   if (j.contains("shape")) {
-    static const std::map<std::string, Shape> shapes = {
-        {"box", Shape::Box}, {"round", Shape::Round}, {"hand", Shape::Hand}, {"none", Shape::None}};
+    static const std::map<std::string, Shape> shapes = {{"box", Shape::Box},
+                                                        {"round", Shape::Round},
+                                                        {"hand", Shape::Hand},
+                                                        {"frame", Shape::Frame},
+                                                        {"none", Shape::None}};
     auto it = j["shape"].is_string() ? shapes.find(j["shape"].get<std::string>()) : shapes.end();
-    if (it == shapes.end()) fail("shape", "must be box, round, hand or none");
+    if (it == shapes.end()) fail("shape", "must be box, round, hand, frame or none");
     l.shape = it->second;
   }
   l.fill = byState<std::uint32_t>(j, "fill", colour);

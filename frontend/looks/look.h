@@ -15,7 +15,7 @@ struct LookError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class Shape { Box, Round, Hand, None };
+enum class Shape { Box, Round, Hand, Frame, None };
 // Which edge a door or lid keeps when it opens; Out: a drawer, pulled towards the player.
 enum class Hinge { Left, Right, Top, Bottom, Out };
 

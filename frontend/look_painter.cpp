@@ -378,14 +378,16 @@ void LookPainter::drawSymbol(const std::string& s, const plat::Rect& p, double s
   int pixels = static_cast<int>(std::lround(p.h * size * py));
   if (pixels < 4 || px <= 0) return;
   pixels = std::min(pixels, kMaxSymbolPx);
-  const TextImage* image = text_.image(s, pixels, true, 0, Align::Center);
+  std::uint32_t colour = (std::uint32_t{ink.r} << 16) | (std::uint32_t{ink.g} << 8) | ink.b;
+  const TextImage* image = text_.image(s, pixels, true, 0, Align::Center, colour);
   if (!image || image->w <= 0 || image->h <= 0) return;
   // Local units per image pixel, shrunk when the symbol is wider than the picture.
   double unit = p.h * size / pixels;
   double w = image->w * unit, h = image->h * unit;
   double fit = std::min(1.0, p.w * 0.9 / w);
   w *= fit, h *= fit;
-  drawTexture(r_, image->texture, m, {p.x + (p.w - w) / 2, p.y + (p.h - h) / 2, w, h}, ink);
+  drawTexture(r_, image->texture, m, {p.x + (p.w - w) / 2, p.y + (p.h - h) / 2, w, h},
+              {255, 255, 255, ink.a});
 }
 
 }  // namespace frontend

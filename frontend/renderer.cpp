@@ -15,6 +15,9 @@ constexpr SDL_Color kBackground{16, 16, 20, 255};
 constexpr int kTagPx = 11;
 constexpr double kTagMinWidth = 40, kTagMinHeight = 14;
 constexpr int kMaxTextPx = 400;
+// Changed rectangles this close are redrawn as one; more pieces than this, as their bounds.
+constexpr int kNearPx = 8;
+constexpr std::size_t kMaxPieces = 12;
 
 Uint8 toByte(double v) {
   return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
@@ -97,7 +100,27 @@ SDL_Color tintOf(const std::string& className) {
   return {toByte((r + m) * 255), toByte((g + m) * 255), toByte((b + m) * 255), 255};
 }
 
-Renderer::Renderer(SDL_Renderer* renderer) : r_(renderer), text_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* kept)
+    : r_(renderer),
+      kept_(kept),
+      text_(renderer),
+      looks_(std::make_unique<LookPainter>(renderer, text_)) {
+  drawDirectly(r_, kept_);
+}
+
+Renderer::~Renderer() {
+  drawDirectly(r_, nullptr);
+}
+
+void Renderer::retarget(SDL_Renderer* renderer, SDL_Surface* kept) {
+  drawDirectly(r_, nullptr);
+  r_ = renderer, kept_ = kept;
+  drawDirectly(r_, kept_);
+  text_.retarget(renderer);
+  looks_ = std::make_unique<LookPainter>(renderer, text_);
+  drawn_.clear();
+  redrawAll();
+}
 
 Renderer::Shown Renderer::shownNow(plat::Runtime& rt) const {
   Shown s;
@@ -113,54 +136,227 @@ bool Renderer::changed(plat::Runtime& rt) const {
   return !shown_ || !(*shown_ == shownNow(rt));
 }
 
-void Renderer::draw(plat::Runtime& rt) {
-  shown_ = shownNow(rt);
-  int ow = shown_->outputW, oh = shown_->outputH;
+const std::vector<SDL_Rect>& Renderer::draw(plat::Runtime& rt) {
+  damage_.clear();
+  Shown now = shownNow(rt);
+  bool all = !shown_ || !kept_ || now.banner != shown_->banner ||
+             now.interstitial != shown_->interstitial || now.bannerW != shown_->bannerW ||
+             now.bannerH != shown_->bannerH || now.outputW != shown_->outputW ||
+             now.outputH != shown_->outputH;
+  if (!all && now.mark == shown_->mark) return damage_;
+  shown_ = now;
+  output_ = {0, 0, now.outputW, now.outputH};
   const auto& s = rt.settings();
-  plat::Matrix view{static_cast<double>(ow) / s.designWidth,  0, 0,
-                    static_cast<double>(oh) / s.designHeight, 0, 0};
-  clip_.reset();
+  plat::Matrix view{static_cast<double>(now.outputW) / s.designWidth,  0, 0,
+                    static_cast<double>(now.outputH) / s.designHeight, 0, 0};
+  listing_.clear();
+  if (rt.root()) list(*rt.root(), view, 1, std::nullopt);
+  findDamage(all);
+  for (const SDL_Rect& area : damage_) drawArea(rt, area, view);
   SDL_RenderSetClipRect(r_, nullptr);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r_, kBackground.r, kBackground.g, kBackground.b, 255);
-  SDL_RenderClear(r_);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  if (rt.root()) drawClip(*rt.root(), view, 1, std::nullopt);
-  setClip(std::nullopt);
-  drawAdverts(rt, view);
+  clip_.reset();
   text_.endFrame();
+  std::swap(drawn_, listing_);
+  return damage_;
 }
 
-void Renderer::setClip(const PixelRect& clip) {
-  if (clip.has_value() == clip_.has_value() &&
-      (!clip ||
-       (clip->x == clip_->x && clip->y == clip_->y && clip->w == clip_->w && clip->h == clip_->h)))
-    return;
-  clip_ = clip;
-  if (!clip) {
-    SDL_RenderSetClipRect(r_, nullptr);
-  } else {
-    SDL_Rect r = toSdl(*clip);
-    SDL_RenderSetClipRect(r_, &r);
-  }
-}
-
-void Renderer::drawClip(const plat::Clip& c, const plat::Matrix& parent, double alpha,
-                        const PixelRect& clip) {
+// The shown clips that draw something, in drawing order, with where they draw.
+void Renderer::list(const plat::Clip& c, const plat::Matrix& parent, double alpha,
+                    const PixelRect& clip) {
   if (!c.visible) return;
   alpha *= std::clamp(c.alpha.get(), 0.0, 1.0);
   if (alpha <= 0) return;
   plat::Matrix m = parent * c.localMatrix();
-  setClip(clip);
-  if (!c.filters.empty()) drawGlow(c, m, alpha);
-  drawPicture(c, m, alpha);
+  bool draws = !c.picture.empty() || !c.filters.empty() || c.textField ||
+               dynamic_cast<const plat::CheckBox*>(&c);
+  if (draws) {
+    SDL_Rect area = areaOf(c, m, clip);
+    if (area.w > 0 && area.h > 0) listing_.push_back({&c, m, alpha, clip, area, lookOf(c)});
+  }
   if (c.children().empty()) return;
   PixelRect inner = clip;
   if (c.mask) {
     inner = intersect(clip, m.applyBounds(*c.mask));
     if (inner->empty()) return;
   }
-  for (auto& child : c.children()) drawClip(*child, m, alpha, inner);
+  for (auto& child : c.children()) list(*child, m, alpha, inner);
+}
+
+// Where a clip may draw, a little generously: its picture, text and check box, a look's open
+// doors and halo, and its glow.
+SDL_Rect Renderer::areaOf(const plat::Clip& c, const plat::Matrix& m, const PixelRect& clip) {
+  const plat::Rect& p = c.picture;
+  plat::Rect local = p;
+  auto* box = dynamic_cast<const plat::CheckBox*>(&c);
+  plat::Rect textBox = p;
+  bool middle = false;
+  if (box) {
+    double side = p.h > 0 ? std::min(p.h, 30.0) : 24;
+    plat::Rect square{p.x + 2, p.y + (p.h - side) / 2, side, side};
+    local = local.united(square);
+    double left = square.x + side * 1.35;
+    textBox = {left, p.y, std::max(0.0, p.x + p.w - left), p.h};
+    middle = true;
+  }
+  if (c.textField && !c.textField->text.empty())
+    if (auto placed = placeText(c.textField->text, c.textField->style, textBox, m, middle))
+      local = local.united(placed->at);
+  double grow = 2;  // pixels: edges rounded outwards, smoothed texture edges
+  if (!p.empty() && !(c.clipClass() && c.clipClass()->isText) && looks_->lookOf(c)) {
+    // An open door or drawer reaches out of its frame; a lit lamp shines around it.
+    local = {p.x - p.w * 0.3, p.y - p.h * 0.3, p.w * 1.6, p.h * 1.6};
+    grow += 18;
+  }
+  plat::Rect px = m.applyBounds(local);
+  if (!c.filters.empty()) {
+    plat::Rect glowBox = p.empty() ? c.boundsIn(&c) : p;
+    px = px.united(m.applyBounds(glowBox));
+    grow += 17;  // the widest glow
+  }
+  if (px.empty()) return {};
+  px = {px.x - grow, px.y - grow, px.w + 2 * grow, px.h + 2 * grow};
+  if (clip) px = px.intersected(*clip);
+  SDL_Rect out = toSdl(px), on;
+  if (!SDL_IntersectRect(&out, &output_, &on)) return {};
+  return on;
+}
+
+std::uint64_t Renderer::lookOf(const plat::Clip& c) const {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+  auto bytes = [&](const void* data, std::size_t n) {
+    auto* b = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  };
+  auto text = [&](const std::string& t) {
+    bytes(t.data(), t.size());
+    bytes("\0", 1);
+  };
+  auto number = [&](auto v) { bytes(&v, sizeof v); };
+  const plat::ClipClass* cls = c.clipClass();
+  number(cls);
+  text(c.className());
+  text(c.name());
+  number(c.currentState());
+  number(c.picture.x), number(c.picture.y), number(c.picture.w), number(c.picture.h);
+  number(c.colour.value_or(0x1000000u));
+  if (c.textField) {
+    text(c.textField->text);
+    const auto& st = c.textField->style;
+    number(st.size), number(st.colour), number(st.bold);
+    text(st.align);
+  }
+  if (auto* box = dynamic_cast<const plat::CheckBox*>(&c)) number(box->selected.get());
+  for (const auto& g : c.filters) {
+    number(g.colour), number(g.alpha), number(g.blurX), number(g.blurY), number(g.strength);
+    number(g.quality);
+  }
+  if (!c.filters.empty() && c.picture.empty()) {  // the glow goes round what the clip holds
+    plat::Rect b = c.boundsIn(&c);
+    number(b.x), number(b.y), number(b.w), number(b.h);
+  }
+  number(nameTags_);
+  return h;
+}
+
+// The rectangles to redraw: where a clip came, went, moved, changed, or changed places with
+// another in the drawing order.
+void Renderer::findDamage(bool all) {
+  if (all) {
+    damage_.push_back(output_);
+    return;
+  }
+  index_.clear();
+  for (std::size_t i = 0; i < drawn_.size(); ++i) index_[drawn_[i].clip] = i;
+  std::vector<bool> seen(drawn_.size(), false);
+  std::size_t latest = 0;  // the furthest place in the old order met so far
+  bool any = false;
+  for (const Drawn& e : listing_) {
+    auto it = index_.find(e.clip);
+    if (it == index_.end()) {
+      addDamage(e.area);
+      continue;
+    }
+    const Drawn& o = drawn_[it->second];
+    seen[it->second] = true;
+    auto sameRect = [](const PixelRect& a, const PixelRect& b) {
+      return a.has_value() == b.has_value() &&
+             (!a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h));
+    };
+    const plat::Matrix &a = o.m, &b = e.m;
+    bool same = o.look == e.look && o.alpha == e.alpha && a.a == b.a && a.b == b.b && a.c == b.c &&
+                a.d == b.d && a.tx == b.tx && a.ty == b.ty && sameRect(o.clipRect, e.clipRect) &&
+                SDL_RectEquals(&o.area, &e.area);
+    // Drawn before one it used to be drawn after: where they overlap, the other shows now.
+    bool overtaken = any && it->second < latest;
+    latest = std::max(latest, it->second), any = true;
+    if (!same || overtaken) {
+      addDamage(o.area);
+      addDamage(e.area);
+    }
+  }
+  for (std::size_t i = 0; i < drawn_.size(); ++i)
+    if (!seen[i]) addDamage(drawn_[i].area);
+  // Many small pieces or most of the screen: one rectangle draws it faster.
+  long long total = 0;
+  for (auto& r : damage_) total += static_cast<long long>(r.w) * r.h;
+  if (damage_.size() > kMaxPieces ||
+      total * 10 > static_cast<long long>(output_.w) * output_.h * 6) {
+    SDL_Rect box = damage_.empty() ? output_ : damage_.front();
+    for (auto& r : damage_) SDL_UnionRect(&box, &r, &box);
+    damage_.assign(1, box);
+  }
+}
+
+// Rectangles that touch or lie close are drawn as one.
+void Renderer::addDamage(SDL_Rect r) {
+  SDL_Rect on;
+  if (!SDL_IntersectRect(&r, &output_, &on)) return;
+  r = on;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t k = 0; k < damage_.size(); ++k) {
+      const SDL_Rect& q = damage_[k];
+      SDL_Rect near{q.x - kNearPx, q.y - kNearPx, q.w + 2 * kNearPx, q.h + 2 * kNearPx};
+      if (!SDL_HasIntersection(&near, &r)) continue;
+      SDL_UnionRect(&r, &q, &r);
+      damage_.erase(damage_.begin() + static_cast<long>(k));
+      merged = true;
+      break;
+    }
+  }
+  damage_.push_back(r);
+}
+
+void Renderer::drawArea(plat::Runtime& rt, const SDL_Rect& area, const plat::Matrix& view) {
+  area_ = {static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.w),
+           static_cast<double>(area.h)};
+  clip_.reset();
+  SDL_RenderSetClipRect(r_, &area);
+  clip_ = area_;
+  fillPixels(r_, area, kBackground);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  for (const Drawn& e : listing_) {
+    if (!SDL_HasIntersection(&e.area, &area)) continue;
+    if (e.clipRect && e.clipRect->intersected(area_).empty()) continue;
+    setClip(e.clipRect);
+    if (!e.clip->filters.empty()) drawGlow(*e.clip, e.m, e.alpha);
+    drawPicture(*e.clip, e.m, e.alpha);
+  }
+  setClip(std::nullopt);
+  drawAdverts(rt, view);
+}
+
+void Renderer::setClip(const PixelRect& wanted) {
+  PixelRect clip = intersect(wanted, area_);
+  if (clip.has_value() == clip_.has_value() &&
+      (!clip ||
+       (clip->x == clip_->x && clip->y == clip_->y && clip->w == clip_->w && clip->h == clip_->h)))
+    return;
+  clip_ = clip;
+  SDL_Rect r = toSdl(*clip);
+  // An empty clip rectangle would turn clipping off: one outside the output draws nothing.
+  if (clip->empty()) r = {-4, -4, 1, 1};
+  SDL_RenderSetClipRect(r_, &r);
 }
 
 // Bands one pixel wide around the picture (or, for a container, around what it holds), fading
@@ -191,8 +387,8 @@ void Renderer::drawPicture(const plat::Clip& c, const plat::Matrix& m, double al
   bool isText = c.clipClass() && c.clipClass()->isText;
   if (!isText && !c.picture.empty()) {
     SDL_Color fill = c.colour ? rgb(*c.colour, 1) : tintOf(c.className());
-    if (const looks::Look* look = looks_.lookOf(c)) {
-      looks_.draw(c, *look, m, alpha, fill);
+    if (const looks::Look* look = looks_->lookOf(c)) {
+      looks_->draw(c, *look, m, alpha, fill);
     } else {
       fillRect(r_, m, c.picture, withAlpha(fill, alpha));
       outlineRect(r_, m, c.picture, withAlpha(shaded(fill, 0.6), alpha));
@@ -208,15 +404,14 @@ void Renderer::drawNameTag(const plat::Clip& c, const plat::Matrix& m, double al
                            SDL_Color fill) {
   double px = pixelsPerX(m), py = pixelsPerY(m);
   if (c.picture.w * px < kTagMinWidth || c.picture.h * py < kTagMinHeight) return;
-  const TextImage* tag = text_.image(stateTag(c), kTagPx, false, 0, Align::Left);
+  std::uint32_t inkColour = luminance(fill) > 0.55 ? 0x202024 : 0xFAFAFA;
+  const TextImage* tag = text_.image(stateTag(c), kTagPx, false, 0, Align::Left, inkColour);
   if (!tag) return;
   plat::Rect bounds = m.applyBounds(c.picture);
   PixelRect outer = clip_;
   setClip(intersect(outer, bounds));
   if (!clip_->empty()) {
-    SDL_Color ink =
-        luminance(fill) > 0.55 ? SDL_Color{32, 32, 36, 255} : SDL_Color{250, 250, 250, 255};
-    ink = withAlpha(ink, alpha * 0.85);
+    SDL_Color ink = withAlpha({255, 255, 255, 255}, alpha * 0.85);
     if (m.a * m.d - m.b * m.c > 0) {
       plat::Rect at{c.picture.x + 3 / px, c.picture.y + 2 / py, tag->w / px, tag->h / py};
       drawTexture(r_, tag->texture, m, at, ink);
@@ -253,23 +448,31 @@ void Renderer::drawCheckBox(const plat::Clip& c, bool selected, const plat::Matr
 }
 
 // The text is laid out at the pixel size it shows at, so it stays sharp at any scale.
-void Renderer::drawText(const std::string& text, const plat::TextStyle& style,
-                        const plat::Rect& box, const plat::Matrix& m, double alpha, bool middle) {
-  if (style.size <= 0) return;
+std::optional<Renderer::PlacedText> Renderer::placeText(const std::string& text,
+                                                        const plat::TextStyle& style,
+                                                        const plat::Rect& box,
+                                                        const plat::Matrix& m, bool middle) {
+  if (style.size <= 0) return std::nullopt;
   int px = static_cast<int>(std::lround(style.size * pixelsPerY(m)));
-  if (px < 1) return;
+  if (px < 1) return std::nullopt;
   px = std::min(px, kMaxTextPx);
   double unit = style.size / px;  // local units per image pixel
   int maxWidth = box.w > 0 ? static_cast<int>(std::floor(box.w / unit)) : 0;
   Align align = alignOf(style.align);
-  const TextImage* image = text_.image(text, px, style.bold, maxWidth, align);
-  if (!image) return;
+  const TextImage* image = text_.image(text, px, style.bold, maxWidth, align, style.colour);
+  if (!image) return std::nullopt;
   double w = image->w * unit, h = image->h * unit;
   double x = box.x + (align == Align::Left    ? 0
                       : align == Align::Right ? box.w - w
                                               : (box.w - w) / 2);
   double y = middle ? box.y + (box.h - h) / 2 : box.y;
-  drawTexture(r_, image->texture, m, {x, y, w, h}, rgb(style.colour, alpha));
+  return PlacedText{image, {x, y, w, h}};
+}
+
+void Renderer::drawText(const std::string& text, const plat::TextStyle& style,
+                        const plat::Rect& box, const plat::Matrix& m, double alpha, bool middle) {
+  if (auto placed = placeText(text, style, box, m, middle))
+    drawTexture(r_, placed->image->texture, m, placed->at, withAlpha({255, 255, 255, 255}, alpha));
 }
 
 void Renderer::drawAdverts(plat::Runtime& rt, const plat::Matrix& view) {

@@ -7,8 +7,12 @@
 // left.
 #include <SDL.h>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "frontend/look_painter.h"
 #include "frontend/text.h"
@@ -21,24 +25,61 @@ SDL_Color tintOf(const std::string& className);
 
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* renderer);
-  // Clears the output and draws rt's display tree and adverts; the caller presents.
-  void draw(plat::Runtime& rt);
+  // kept: the surface the renderer draws on, when it keeps its pixels from one frame to the
+  // next (a software renderer on a window's surface or on a picture). Then a changed frame
+  // redraws only the rectangles that changed, and fills are written straight into its rows.
+  // Without it, a changed frame is drawn whole.
+  explicit Renderer(SDL_Renderer* renderer, SDL_Surface* kept = nullptr);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws what changed since the last draw (everything the first time): rt's display tree and
+  // adverts. Returns the output rectangles drawn, none when nothing changed; the caller
+  // presents them.
+  const std::vector<SDL_Rect>& draw(plat::Runtime& rt);
   // Whether anything drawn changed since the last draw: the display tree, the adverts or the
   // size of the output.
   bool changed(plat::Runtime& rt) const;
+  // The next draw draws everything: the output lost what it showed.
+  void redrawAll() { shown_.reset(); }
+  // Draws on another renderer from now on (a window's new surface after a resize).
+  void retarget(SDL_Renderer* renderer, SDL_Surface* kept = nullptr);
+  bool keepsPixels() const { return kept_ != nullptr; }
   TextRenderer& text() { return text_; }
   // Each clip's instance name and state written on it, for building levels; off for players.
-  void showNameTags(bool on) { nameTags_ = on; }
+  void showNameTags(bool on) {
+    nameTags_ = on;
+    redrawAll();
+  }
 
  private:
   using PixelRect = std::optional<plat::Rect>;  // a clip rectangle in output pixels, or none
-  void drawClip(const plat::Clip& c, const plat::Matrix& parent, double alpha,
-                const PixelRect& clip);
+  // A clip that draws something, as a draw found it.
+  struct Drawn {
+    const plat::Clip* clip = nullptr;  // valid only while the draw that listed it runs
+    plat::Matrix m;
+    double alpha = 1;
+    PixelRect clipRect;
+    SDL_Rect area{};         // the output pixels it may touch
+    std::uint64_t look = 0;  // what its picture shows, as a hash
+  };
+  struct PlacedText {
+    const TextImage* image = nullptr;
+    plat::Rect at;  // local
+  };
+  void list(const plat::Clip& c, const plat::Matrix& parent, double alpha, const PixelRect& clip);
+  SDL_Rect areaOf(const plat::Clip& c, const plat::Matrix& m, const PixelRect& clip);
+  std::uint64_t lookOf(const plat::Clip& c) const;
+  void findDamage(bool all);
+  void addDamage(SDL_Rect r);
+  void drawArea(plat::Runtime& rt, const SDL_Rect& area, const plat::Matrix& view);
   void drawGlow(const plat::Clip& c, const plat::Matrix& m, double alpha);
   void drawPicture(const plat::Clip& c, const plat::Matrix& m, double alpha);
   void drawNameTag(const plat::Clip& c, const plat::Matrix& m, double alpha, SDL_Color fill);
   void drawCheckBox(const plat::Clip& c, bool selected, const plat::Matrix& m, double alpha);
+  std::optional<PlacedText> placeText(const std::string& text, const plat::TextStyle& style,
+                                      const plat::Rect& box, const plat::Matrix& m, bool middle);
   void drawText(const std::string& text, const plat::TextStyle& style, const plat::Rect& box,
                 const plat::Matrix& m, double alpha, bool middle);
   void drawAdverts(plat::Runtime& rt, const plat::Matrix& view);
@@ -54,10 +95,16 @@ class Renderer {
   Shown shownNow(plat::Runtime& rt) const;
 
   SDL_Renderer* r_;
+  SDL_Surface* kept_;
   std::optional<Shown> shown_;
   TextRenderer text_;
-  LookPainter looks_{r_, text_};
-  PixelRect clip_;  // the clip rectangle the renderer holds now
+  std::unique_ptr<LookPainter> looks_;
+  std::vector<Drawn> drawn_, listing_;  // the last draw's clips, and this one's
+  std::unordered_map<const plat::Clip*, std::size_t> index_;
+  std::vector<SDL_Rect> damage_;
+  SDL_Rect output_{};
+  plat::Rect area_;  // the rectangle being redrawn
+  PixelRect clip_;   // the clip rectangle the renderer holds now
   bool nameTags_ = false;
 };
 

@@ -1,6 +1,9 @@
 #include "frontend/shapes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace frontend {
 
@@ -16,6 +19,70 @@ SDL_FRect pixelRect(const plat::Matrix& m, const plat::Rect& local) {
 
 SDL_Vertex vertex(plat::Point p, SDL_Color colour, float u, float v) {
   return {{static_cast<float>(p.x), static_cast<float>(p.y)}, colour, {u, v}};
+}
+
+// The software renderers whose surfaces are written directly: one a window, one a test.
+std::vector<std::pair<SDL_Renderer*, SDL_Surface*>>& directTargets() {
+  static std::vector<std::pair<SDL_Renderer*, SDL_Surface*>> targets;
+  return targets;
+}
+
+SDL_Surface* directSurface(SDL_Renderer* r) {
+  for (auto& [renderer, surface] : directTargets())
+    if (renderer == r) return surface;
+  return nullptr;
+}
+
+// Whole pixels covered by a rectangle in pixel coordinates: the edges rounded, never thinner
+// than a pixel.
+SDL_Rect covered(const plat::Rect& px) {
+  int l = static_cast<int>(std::lround(px.x)), t = static_cast<int>(std::lround(px.y));
+  int r = static_cast<int>(std::lround(px.x + px.w)),
+      b = static_cast<int>(std::lround(px.y + px.h));
+  if (r <= l && px.w > 0) r = l + 1;
+  if (b <= t && px.h > 0) b = t + 1;
+  return {l, t, r - l, b - t};
+}
+
+// Rows of a 32-bit surface, opaque or blended as the renderer blends.
+void fillRows(SDL_Surface* s, SDL_Rect area, const SDL_Rect& clip, SDL_Color c) {
+  SDL_Rect box;
+  if (!SDL_IntersectRect(&area, &clip, &box)) return;
+  const SDL_PixelFormat* f = s->format;
+  bool locked = SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0;
+  auto row = [&](int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + box.x;
+  };
+  if (c.a == 255) {
+    Uint32 v = SDL_MapRGBA(f, c.r, c.g, c.b, 255);
+    for (int y = box.y; y < box.y + box.h; ++y) std::fill_n(row(y), box.w, v);
+  } else {
+    const Uint32 a = c.a, keep = 255 - a;
+    const Uint32 sr = c.r * a, sg = c.g * a, sb = c.b * a;
+    const Uint32 opaque = f->Amask;
+    auto blend = [&](Uint32 d, Uint32 sv, int shift) {
+      Uint32 v = (sv + ((d >> shift) & 0xFF) * keep + 127) / 255;
+      return v << shift;
+    };
+    for (int y = box.y; y < box.y + box.h; ++y) {
+      Uint32* p = row(y);
+      for (int x = 0; x < box.w; ++x) {
+        Uint32 d = p[x];
+        p[x] = blend(d, sr, f->Rshift) | blend(d, sg, f->Gshift) | blend(d, sb, f->Bshift) | opaque;
+      }
+    }
+  }
+  if (locked) SDL_UnlockSurface(s);
+}
+
+// The renderer's clip rectangle, or the whole surface.
+SDL_Rect clipOf(SDL_Renderer* r, SDL_Surface* s) {
+  SDL_Rect all{0, 0, s->w, s->h}, clip;
+  if (!SDL_RenderIsClipEnabled(r)) return all;
+  SDL_RenderGetClipRect(r, &clip);
+  SDL_Rect out;
+  if (!SDL_IntersectRect(&all, &clip, &out)) return {0, 0, 0, 0};
+  return out;
 }
 
 void quad(SDL_Renderer* r, SDL_Texture* texture, const plat::Point (&p)[4], SDL_Color colour) {
@@ -34,6 +101,25 @@ void corners(const plat::Matrix& m, const plat::Rect& l, plat::Point (&p)[4]) {
 
 }  // namespace
 
+void drawDirectly(SDL_Renderer* r, SDL_Surface* surface) {
+  auto& targets = directTargets();
+  std::erase_if(targets, [&](auto& t) { return t.first == r; });
+  // Only plain 32-bit pixels are written here; others go through the renderer.
+  if (surface && surface->format->BytesPerPixel == 4) targets.emplace_back(r, surface);
+}
+
+void fillPixels(SDL_Renderer* r, const SDL_Rect& area, SDL_Color colour) {
+  if (colour.a == 0) return;
+  if (SDL_Surface* s = directSurface(r)) {
+    fillRows(s, area, clipOf(r, s), colour);
+    return;
+  }
+  SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
+  SDL_SetRenderDrawBlendMode(r, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRect(r, &area);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
 bool upright(const plat::Matrix& m) {
   return std::abs(m.b) < kTiny && std::abs(m.c) < kTiny && m.a > 0 && m.d > 0;
 }
@@ -41,6 +127,10 @@ bool upright(const plat::Matrix& m) {
 void fillRect(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& local, SDL_Color colour) {
   if (local.empty() || colour.a == 0) return;
   if (upright(m)) {
+    if (SDL_Surface* s = directSurface(r)) {
+      fillRows(s, covered(m.applyBounds(local)), clipOf(r, s), colour);
+      return;
+    }
     SDL_FRect px = pixelRect(m, local);
     SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
     // An opaque fill needs no blending; in software that is several times faster.
@@ -57,6 +147,16 @@ void fillRect(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& local, S
 void outlineRect(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& local,
                  SDL_Color colour) {
   if (local.empty() || colour.a == 0) return;
+  if (SDL_Surface* s = upright(m) ? directSurface(r) : nullptr) {
+    SDL_Rect p = covered(m.applyBounds(local)), clip = clipOf(r, s);
+    fillRows(s, {p.x, p.y, p.w, 1}, clip, colour);
+    if (p.h > 1) fillRows(s, {p.x, p.y + p.h - 1, p.w, 1}, clip, colour);
+    if (p.h > 2) {
+      fillRows(s, {p.x, p.y + 1, 1, p.h - 2}, clip, colour);
+      if (p.w > 1) fillRows(s, {p.x + p.w - 1, p.y + 1, 1, p.h - 2}, clip, colour);
+    }
+    return;
+  }
   SDL_SetRenderDrawColor(r, colour.r, colour.g, colour.b, colour.a);
   if (upright(m)) {
     SDL_FRect px = pixelRect(m, local);
@@ -76,6 +176,16 @@ void outlineRect(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& local
 void fillFrame(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& outer,
                const plat::Rect& inner, SDL_Color colour) {
   if (outer.empty() || colour.a == 0) return;
+  if (SDL_Surface* s = upright(m) ? directSurface(r) : nullptr) {
+    SDL_Rect o = covered(m.applyBounds(outer)), i = covered(m.applyBounds(inner));
+    SDL_Rect clip = clipOf(r, s);
+    int ob = o.y + o.h, ib = i.y + i.h, orr = o.x + o.w, ir = i.x + i.w;
+    fillRows(s, {o.x, o.y, o.w, i.y - o.y}, clip, colour);
+    fillRows(s, {o.x, ib, o.w, ob - ib}, clip, colour);
+    fillRows(s, {o.x, i.y, i.x - o.x, i.h}, clip, colour);
+    fillRows(s, {ir, i.y, orr - ir, i.h}, clip, colour);
+    return;
+  }
   plat::Point o[4], in[4];
   corners(m, outer, o);
   corners(m, inner, in);

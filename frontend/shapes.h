@@ -1,12 +1,20 @@
 #pragma once
 // Rectangles in a clip's own coordinates drawn through its transform to window pixels:
 // filled, outlined or textured. Upright unflipped ones take the renderer's fast rectangle
-// calls; rotated or flipped ones become two triangles.
+// calls, or, on a software renderer whose surface was handed over with drawDirectly(), are
+// written straight into its rows (several times faster than the renderer's own fills); rotated
+// or flipped ones become two triangles.
 #include <SDL.h>
 
 #include "platform/geometry.h"
 
 namespace frontend {
+
+// Upright fills on r go straight into surface, the one r draws on (a software renderer, which
+// runs every call at once, so the order of drawing holds). Null stops it.
+void drawDirectly(SDL_Renderer* r, SDL_Surface* surface);
+// Fills whole pixels, inside r's clip rectangle.
+void fillPixels(SDL_Renderer* r, const SDL_Rect& area, SDL_Color colour);
 
 // Whether m keeps rectangles upright and unflipped.
 bool upright(const plat::Matrix& m);

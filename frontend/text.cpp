@@ -326,22 +326,23 @@ std::vector<Line> layOut(Fonts& fonts, const std::string& text, int px, bool bol
   return lines;
 }
 
-// White glyphs over clear white, so that blending glyph edges keeps them white.
-SDL_Surface* paint(const std::vector<Line>& lines, Align align) {
+// Glyphs over clear pixels of their own colour, so that blending their edges keeps it.
+SDL_Surface* paint(const std::vector<Line>& lines, Align align, std::uint32_t colour) {
   int w = 0, h = 0;
   for (auto& ln : lines) w = std::max(w, ln.w), h += ln.ascent + ln.descent;
   if (w <= 0 || h <= 0) return nullptr;
   SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!image) return nullptr;
-  SDL_FillRect(image, nullptr, 0x00FFFFFF);
+  SDL_FillRect(image, nullptr, colour & 0xFFFFFF);
+  SDL_Color ink{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                static_cast<Uint8>(colour), 255};
   int y = 0;
   for (auto& ln : lines) {
     int x = align == Align::Left ? 0 : align == Align::Right ? w - ln.w : (w - ln.w) / 2;
     for (auto& piece : ln.pieces) {
       if (!piece.font || piece.utf8.empty()) continue;
       prepare(piece.font, piece);
-      SDL_Surface* glyphs =
-          TTF_RenderUTF8_Blended(piece.font, piece.utf8.c_str(), {255, 255, 255, 255});
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(piece.font, piece.utf8.c_str(), ink);
       if (glyphs) {
         SDL_Rect at{x, y + ln.ascent - TTF_FontAscent(piece.font), glyphs->w, glyphs->h};
         SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
@@ -355,29 +356,43 @@ SDL_Surface* paint(const std::vector<Line>& lines, Align align) {
   return image;
 }
 
-// Texts drawn within this many frames stay cached.
+// Texts drawn within this many frames stay cached, up to this many bytes of pixels.
 constexpr std::uint64_t kKeepFrames = 120;
+constexpr std::size_t kKeepBytes = 16u << 20;
 
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextRenderer::~TextRenderer() {
+  drop();
+}
+
+void TextRenderer::drop() {
   for (auto& [key, entry] : cache_)
     if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
+  cache_.clear();
+  bytes_ = 0;
+}
+
+void TextRenderer::retarget(SDL_Renderer* renderer) {
+  drop();
+  renderer_ = renderer;
 }
 
 const TextImage* TextRenderer::image(const std::string& text, int px, bool bold, int maxWidth,
-                                     Align align) {
+                                     Align align, std::uint32_t colour) {
   if (text.empty() || px <= 0) return nullptr;
   std::string key = std::to_string(px) + (bold ? "b" : "r") + std::to_string(maxWidth) +
-                    static_cast<char>('0' + static_cast<int>(align)) + '|' + text;
+                    static_cast<char>('0' + static_cast<int>(align)) +
+                    std::to_string(colour & 0xFFFFFF) + '|' + text;
   auto it = cache_.find(key);
   if (it == cache_.end()) {
     Cached entry;
-    if (SDL_Surface* surface = paint(layOut(fonts_, text, px, bold, maxWidth), align)) {
+    if (SDL_Surface* surface = paint(layOut(fonts_, text, px, bold, maxWidth), align, colour)) {
       entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       entry.image.w = surface->w, entry.image.h = surface->h;
+      bytes_ += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
       SDL_FreeSurface(surface);
       if (entry.image.texture) SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
     }
@@ -400,14 +415,21 @@ std::optional<char32_t> TextRenderer::missingGlyph(const std::string& text, bool
 }
 
 void TextRenderer::endFrame() {
-  if (++frame_ % 60 != 0) return;
-  for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.lastDrawn + kKeepFrames < frame_) {
-      if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
-      it = cache_.erase(it);
-    } else {
-      ++it;
+  ++frame_;
+  if (frame_ % 60 != 0 && bytes_ <= kKeepBytes) return;
+  // Old ones first; when that is not enough, all but this frame's.
+  for (std::uint64_t keep : {kKeepFrames, std::uint64_t{1}}) {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+      if (it->second.lastDrawn + keep < frame_) {
+        auto& image = it->second.image;
+        if (image.texture) SDL_DestroyTexture(image.texture);
+        bytes_ -= std::min(bytes_, static_cast<std::size_t>(image.w) * image.h * 4);
+        it = cache_.erase(it);
+      } else {
+        ++it;
+      }
     }
+    if (bytes_ <= kKeepBytes) break;
   }
   fonts_.trim();
 }

@@ -8,6 +8,8 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "frontend/audio.h"
 #include "frontend/renderer.h"
@@ -21,6 +23,22 @@ namespace {
 constexpr plat::Ms kMaxCatchUpMs = 250;
 // The longest sleep between turns when nothing is due.
 constexpr long long kMaxWaitMs = 100;
+
+// Where no GL driver but a software one can run, SDL's own software renderer draws faster and
+// starts sooner. Without a DRI device Mesa has only its software drivers; an explicit
+// SDL_RENDER_DRIVER or LIBGL_ALWAYS_SOFTWARE decides by itself.
+bool onlySoftwareGl() {
+  if (const char* driver = std::getenv("SDL_RENDER_DRIVER"))
+    return std::string_view(driver) == "software";
+  if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && *soft != '0')
+    return true;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    auto name = entry.path().filename().string();
+    if (name.starts_with("renderD") || name.starts_with("card")) return false;
+  }
+  return true;
+}
 
 [[noreturn]] void fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -44,7 +62,10 @@ Window::Window(plat::Runtime& rt) : rt_(rt) {
     SDL_Quit();
     fail("cannot open a window");
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (onlySoftwareGl()) openSoftware();
+  if (!renderer_)
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     SDL_DestroyWindow(window_);
@@ -52,7 +73,7 @@ Window::Window(plat::Runtime& rt) : rt_(rt) {
     fail("cannot draw in the window");
   }
   try {
-    drawing_ = std::make_unique<Renderer>(renderer_);
+    drawing_ = std::make_unique<Renderer>(renderer_, surface_);
     drawing_->showNameTags(s.nameTags);
   } catch (...) {  // no fonts to draw with
     SDL_DestroyRenderer(renderer_);
@@ -171,8 +192,10 @@ bool Window::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_EXPOSED:
+          mustDraw_ = true;  // what the window showed is gone
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          mustDraw_ = true;  // what the window showed is gone or the wrong size
+          mustDraw_ = resized_ = true;
           break;
         case SDL_WINDOWEVENT_LEAVE:
           input.pointerLeave();
@@ -201,10 +224,41 @@ plat::Point Window::toDesign(double windowX, double windowY) const {
   return {windowX * s.designWidth / w, windowY * s.designHeight / h};
 }
 
+// Draws into the window's own surface with SDL's software renderer: the surface keeps its
+// pixels, so a changed frame redraws and sends only the rectangles that changed.
+void Window::openSoftware() {
+  // Else SDL puts the window's surface on a GL texture, which is itself software here.
+  if (!std::getenv("SDL_FRAMEBUFFER_ACCELERATION"))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  surface_ = SDL_GetWindowSurface(window_);
+  renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  if (!renderer_) surface_ = nullptr;
+}
+
+// A resized window has a new surface: a new renderer draws on it.
+void Window::followSurface() {
+  SDL_Surface* now = SDL_GetWindowSurface(window_);
+  if (!now) return;
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(now);
+  if (!renderer) return;
+  drawing_->retarget(renderer, now);  // drops the old renderer's textures first
+  SDL_DestroyRenderer(renderer_);
+  renderer_ = renderer, surface_ = now;
+}
+
 void Window::drawAndPresent() {
-  mustDraw_ = false;
-  drawing_->draw(rt_);
-  SDL_RenderPresent(renderer_);
+  if (surface_ && resized_) followSurface();
+  if (!surface_ && mustDraw_) drawing_->redrawAll();
+  const auto& drawn = drawing_->draw(rt_);
+  if (surface_) {
+    if (mustDraw_ || resized_)
+      SDL_UpdateWindowSurface(window_);
+    else if (!drawn.empty())
+      SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+  } else if (mustDraw_ || !drawn.empty()) {
+    SDL_RenderPresent(renderer_);
+  }
+  mustDraw_ = resized_ = false;
 }
 
 void Window::updateCursor() {
@@ -215,6 +269,10 @@ void Window::updateCursor() {
 }
 
 bool Window::saveScreenshot(const std::filesystem::path& file) {
+  // The window's surface holds what was drawn; a GL back buffer holds nothing after a present.
+  if (!surface_) mustDraw_ = true;
+  if (surface_ && resized_) followSurface();
+  if (!surface_) drawing_->redrawAll();
   drawing_->draw(rt_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -226,7 +284,11 @@ bool Window::saveScreenshot(const std::filesystem::path& file) {
             IMG_SavePNG(shot, file.string().c_str()) == 0;
   if (!ok) std::cerr << "screenshot: cannot save " << file << ": " << SDL_GetError() << "\n";
   if (shot) SDL_FreeSurface(shot);
-  SDL_RenderPresent(renderer_);
+  if (surface_)
+    SDL_UpdateWindowSurface(window_);
+  else
+    SDL_RenderPresent(renderer_);
+  mustDraw_ = resized_ = false;
   return ok;
 }
 

@@ -17,6 +17,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Cursor;
 union SDL_Event;
 
@@ -50,20 +51,28 @@ class Window {
   // stderr, when the file cannot be made.
   bool saveScreenshot(const std::filesystem::path& file);
 
+  // The window's own surface when SDL's software renderer draws on it, keeping what it drew
+  // from frame to frame; null when a GL renderer draws whole frames.
+  SDL_Surface* keptSurface() const { return surface_; }
+  const Renderer& drawing() const { return *drawing_; }
+
  private:
   bool handle(const SDL_Event& e);  // false when the window was closed
   plat::Point toDesign(double windowX, double windowY) const;
   void drawAndPresent();
+  void openSoftware();
+  void followSurface();
   void updateCursor();
 
   plat::Runtime& rt_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's own, when the software renderer draws on it
   std::unique_ptr<Renderer> drawing_;
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
-  bool mustDraw_ = true;
+  bool mustDraw_ = true, resized_ = false;
   std::optional<long long> finger_;  // the touch that acts as the pointer
 };
 

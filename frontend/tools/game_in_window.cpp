@@ -3,12 +3,21 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/game/game_setup.h"
+#include "frontend/renderer.h"
 #include "frontend/tools/tool_checks.h"
 
 namespace fs = std::filesystem;
 
 namespace wintools {
+
+namespace {
+// Pixels a whole drawing may differ by from one made of redrawn rectangles.
+constexpr int kSamplingSlack = 40;
+}  // namespace
 
 SaveFolder::SaveFolder(const std::string& tag)
     : path_(fs::temp_directory_path() /
@@ -96,7 +105,48 @@ std::optional<plat::Value> GameInWindow::field(const std::string& name) {
 }
 
 bool GameInWindow::screenshot(const fs::path& file) {
-  return check(window_->saveScreenshot(file), "saves " + file.string());
+  bool saved = check(window_->saveScreenshot(file), "saves " + file.string());
+  checkSameAsWholeDrawing(file.filename().string());
+  return saved;
+}
+
+void GameInWindow::checkSameAsWholeDrawing(const std::string& when) {
+  SDL_Surface* shown = window_->keptSurface();
+  if (!shown) return;
+  SDL_Surface* whole =
+      SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, shown->format->format);
+  SDL_Renderer* soft = whole ? SDL_CreateSoftwareRenderer(whole) : nullptr;
+  if (soft) {
+    frontend::Renderer drawing(soft, whole);
+    drawing.showNameTags(rt_->settings().nameTags);
+    drawing.draw(*rt_);
+    // Text stretched out of proportion is sampled a little differently where a rectangle's
+    // edge cuts it: only clear differences count.
+    int differing = 0;
+    SDL_Rect box{shown->w, shown->h, 0, 0};
+    int x1 = -1, y1 = -1;
+    for (int y = 0; y < shown->h; ++y) {
+      auto* a =
+          reinterpret_cast<const Uint32*>(static_cast<Uint8*>(shown->pixels) + y * shown->pitch);
+      auto* b =
+          reinterpret_cast<const Uint32*>(static_cast<Uint8*>(whole->pixels) + y * whole->pitch);
+      for (int x = 0; x < shown->w; ++x) {
+        Uint8 ar, ag, ab, br, bg, bb;
+        SDL_GetRGB(a[x], shown->format, &ar, &ag, &ab);
+        SDL_GetRGB(b[x], whole->format, &br, &bg, &bb);
+        if (std::abs(ar - br) + std::abs(ag - bg) + std::abs(ab - bb) <= 96) continue;
+        ++differing;
+        box.x = std::min(box.x, x), box.y = std::min(box.y, y);
+        x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+    }
+    check(differing <= kSamplingSlack,
+          when + ": the window shows what a whole drawing shows (" + std::to_string(differing) +
+              " pixels differ, within x " + std::to_string(box.x) + ".." + std::to_string(x1) +
+              ", y " + std::to_string(box.y) + ".." + std::to_string(y1) + ")");
+    SDL_DestroyRenderer(soft);
+  }
+  if (whole) SDL_FreeSurface(whole);
 }
 
 void GameInWindow::checkNoErrors(const std::string& when) {

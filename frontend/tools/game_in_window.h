@@ -61,8 +61,11 @@ class GameInWindow {
   // PATH.NAME one of the clip at PATH.
   std::optional<plat::Value> field(const std::string& name);
 
-  // Saves the display as a PNG; a failure is a failed check.
+  // Saves the display as a PNG; a failure is a failed check. Where the window keeps its pixels
+  // and redraws only what changed, what it shows must also be what drawing it whole shows.
   bool screenshot(const std::filesystem::path& file);
+  // That check alone: the pixels differing from a whole drawing are a failed check.
+  void checkSameAsWholeDrawing(const std::string& when);
   // Every error the runtime reported is a failed check.
   void checkNoErrors(const std::string& when);
 

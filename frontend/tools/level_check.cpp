@@ -49,7 +49,12 @@ class Play {
  public:
   Play(GameInWindow& game, Mouse& mouse) : game_(game), mouse_(mouse) {}
 
-  void step(std::string what) { step_ = std::move(what); }
+  // Each step ends with the window showing what drawing it whole shows: the rectangles it
+  // redrew on the way left nothing stale.
+  void step(std::string what) {
+    if (!step_.empty()) game_.checkSameAsWholeDrawing(step_);
+    step_ = std::move(what);
+  }
 
   // A tap that cannot be made ends the play: what follows would fail for the same reason.
   bool tap(const std::string& path) { return mouse_.tap(path); }

@@ -396,7 +396,8 @@ void Renderer::drawPicture(const plat::Clip& c, const plat::Matrix& m, double al
     if (nameTags_) drawNameTag(c, m, alpha, fill);
   }
   if (c.textField && !c.textField->text.empty())
-    drawText(c.textField->text, c.textField->style, c.picture, m, alpha, false);
+    // Captions stand in the middle of their boxes, as on a button.
+    drawText(c.textField->text, c.textField->style, c.picture, m, alpha, true);
 }
 
 // The tag turns with its clip; a mirrored clip gets it upright at its top left.

@@ -1,7 +1,7 @@
 #include "levels/registry.h"
 
-#include "levels/level1/register.h"
-#include "levels/level2/register.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
@@ -10,7 +10,6 @@
 namespace levels {
 
 void registerLevels(plat::Library& library) {
-  (void)library;
   // Each level adds its line here, e.g. level1::registerClasses(library);
   level1::registerClasses(library);
   level2::registerClasses(library);

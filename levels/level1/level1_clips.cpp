@@ -1,14 +1,14 @@
-#include "levels/level1/level1_tables.h"
+#include "levels/level1/level1.h"
 
-namespace level1 {
+namespace levels::level1 {
 
 using ta::arm;
 using ta::pickup;
 
 // The clips of level one's close-ups and item panels: each arms its control in one state and
 // its pickup in its open state, every time it enters them.
-const std::map<std::string, ta::ClipScript>& clipScripts() {
-  static const std::map<std::string, ta::ClipScript> kScripts = {
+std::map<std::string, ta::ClipScript> clipScripts() {
+  return {
       // Pickup holders the level opens.
       {"l1_hat", {{{2, {pickup("object9")}}}}},
       {"l1_drawer", {{{2, {arm("bag1_mc", "bagfun")}}, {3, {pickup("object1")}}}}},
@@ -32,7 +32,6 @@ const std::map<std::string, ta::ClipScript>& clipScripts() {
       {"l1_panel2", {{{1, {pickup("object22")}}}}},
       {"l1_panel4", {{{1, {arm("ring_mc", "ringfun")}}, {5, {pickup("object19")}}}}},
   };
-  return kScripts;
 }
 
-}  // namespace level1
+}  // namespace levels::level1

@@ -1,14 +1,14 @@
-#include "levels/level1/level1_tables.h"
+#include "levels/level1/level1.h"
 
-namespace level1 {
+namespace levels::level1 {
 
 using ta::hide;
 
 // The main view's copies of the close-ups' clips: sent to the state their original has
 // reached, each hides its picture of the item once the item has been picked up. The copies of
 // the hat, the small sofa and the drawer ("hat", "soba", "pet1") hide theirs in the same way.
-const std::map<std::string, ta::ClipScript>& copyScripts() {
-  static const std::map<std::string, ta::ClipScript> kScripts = {
+std::map<std::string, ta::ClipScript> copyScripts() {
+  return {
       {"l1_bag_copy", {{{5, {hide("obj14", {"n13"})}}}}},
       {"l1_pot_copy", {{{5, {hide("object12", {"n12"})}}}}},
       {"l1_board_copy", {{{5, {hide("grball", {"n14"})}}}}},
@@ -22,7 +22,6 @@ const std::map<std::string, ta::ClipScript>& copyScripts() {
       {"l1_sofa_copy", {{{4, {hide("ob16", {"n18"}), hide("stic", {"n18"})}}}}},
       {"l1_drawer_copy", {{{2, {hide("bags", {"ph14"})}}}}},
   };
-  return kScripts;
 }
 
-}  // namespace level1
+}  // namespace levels::level1

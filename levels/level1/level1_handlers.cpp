@@ -1,6 +1,6 @@
-#include "levels/level1/level1_tables.h"
+#include "levels/level1/level1.h"
 
-namespace level1 {
+namespace levels::level1 {
 
 using ta::oneTap;
 
@@ -127,4 +127,4 @@ std::map<std::string, ta::GroupCheck> checks() {
   return c;
 }
 
-}  // namespace level1
+}  // namespace levels::level1

@@ -1,6 +1,6 @@
-#include "levels/level1/level1_tables.h"
+#include "levels/level1/level1.h"
 
-namespace level1 {
+namespace levels::level1 {
 
 using ta::consumeItem;
 using ta::showIcon;
@@ -22,4 +22,4 @@ std::vector<int> advertItems() {
   return {1, 2, 4, 6, 8};
 }
 
-}  // namespace level1
+}  // namespace levels::level1

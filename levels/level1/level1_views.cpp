@@ -1,6 +1,6 @@
-#include "levels/level1/level1_tables.h"
+#include "levels/level1/level1.h"
 
-namespace level1 {
+namespace levels::level1 {
 
 using ta::alphaOf;
 using ta::arm;
@@ -107,4 +107,4 @@ std::vector<ta::View> views() {
   };
 }
 
-}  // namespace level1
+}  // namespace levels::level1

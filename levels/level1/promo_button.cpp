@@ -2,7 +2,7 @@
 
 #include "platform/runtime.h"
 
-namespace level1 {
+namespace levels::level1 {
 
 void PromoButton::addedToStage() {
   buttonMode = true;
@@ -11,4 +11,4 @@ void PromoButton::addedToStage() {
      [](plat::Event&) { plat::rt().links().open(plat::rt().settings().link("moreGames1")); });
 }
 
-}  // namespace level1
+}  // namespace levels::level1

@@ -3,11 +3,11 @@
 // clip or its `play_btn`) opens the store page of another game of the maker.
 #include "platform/clip.h"
 
-namespace level1 {
+namespace levels::level1 {
 
 class PromoButton : public plat::Clip {
  protected:
   void addedToStage() override;
 };
 
-}  // namespace level1
+}  // namespace levels::level1

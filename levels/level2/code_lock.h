@@ -6,7 +6,7 @@
 // digit counts belong to each new clip.
 #include "levels/common/template_a/scripted_clip.h"
 
-namespace level2 {
+namespace levels::level2 {
 
 class CodeLock : public levels::template_a::ScriptedClip {
  public:
@@ -20,4 +20,4 @@ class CodeLock : public levels::template_a::ScriptedClip {
   int ntext1 = 0;  // digits typed towards the second code
 };
 
-}  // namespace level2
+}  // namespace levels::level2

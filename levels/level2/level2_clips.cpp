@@ -1,6 +1,6 @@
-#include "levels/level2/level2_tables.h"
+#include "levels/level2/level2.h"
 
-namespace level2 {
+namespace levels::level2 {
 
 using ta::arm;
 using ta::hide;
@@ -10,8 +10,8 @@ using ta::toState;
 // Level two's containers, their display twins and the scene clips with controls of their own.
 // Each arms its control in one state and its pickups in its open state, every time it enters
 // them.
-const std::map<std::string, ta::ClipScript>& clipScripts() {
-  static const std::map<std::string, ta::ClipScript> kScripts = {
+std::map<std::string, ta::ClipScript> clipScripts() {
+  return {
       // Containers: closed in state 1, open in the state whose pickups they offer.
       {"l2_vupo__copy_728", {{{2, {pickup("object20")}}}}},
       {"l2_fup_h_copy7_1274", {{{3, {pickup("object23")}}}}},
@@ -59,7 +59,6 @@ const std::map<std::string, ta::ClipScript>& clipScripts() {
            arm("n6", "buttonfun1"), arm("n7", "buttonfun1"), arm("n8", "buttonfun1"),
            arm("n9", "buttonfun1"), arm("clear_mc", "clearfun1"), toState("", 5, {"ph23"})}}}}},
   };
-  return kScripts;
 }
 
-}  // namespace level2
+}  // namespace levels::level2

@@ -1,14 +1,14 @@
 #include "levels/common/template_a/scene_a.h"
 #include "levels/level2/code_lock.h"
-#include "levels/level2/level2_tables.h"
+#include "levels/level2/level2.h"
 #include "platform/runtime.h"
 
-namespace level2 {
+namespace levels::level2 {
 
 namespace {
 
 const ta::ClipScript& lockScript() {
-  return clipScripts().at("l2_box_862");
+  return tables().clips.at("l2_box_862");
 }
 
 plat::Clip* display(plat::Clip& lock) {
@@ -122,4 +122,4 @@ std::map<std::string, ta::CustomUse> lockHandlers() {
   return h;
 }
 
-}  // namespace level2
+}  // namespace levels::level2

@@ -1,10 +1,10 @@
 // The uses of level two's two counted items: the red balls of item 25 placed one per tap on the
 // ball table, and the two batteries of item 7 put one at a time into the pen of item 5.
 #include "levels/common/template_a/scene_a.h"
-#include "levels/level2/level2_tables.h"
+#include "levels/level2/level2.h"
 #include "platform/runtime.h"
 
-namespace level2 {
+namespace levels::level2 {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::map<std::string, ta::CustomUse> countedHandlers() {
   return h;
 }
 
-}  // namespace level2
+}  // namespace levels::level2

@@ -1,6 +1,6 @@
-#include "levels/level2/level2_tables.h"
+#include "levels/level2/level2.h"
 
-namespace level2 {
+namespace levels::level2 {
 
 using ta::oneTap;
 
@@ -104,4 +104,4 @@ std::map<std::string, ta::GroupCheck> checks() {
   return c;
 }
 
-}  // namespace level2
+}  // namespace levels::level2

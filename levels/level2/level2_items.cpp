@@ -1,6 +1,6 @@
-#include "levels/level2/level2_tables.h"
+#include "levels/level2/level2.h"
 
-namespace level2 {
+namespace levels::level2 {
 
 using ta::consumeItem;
 using ta::hideIconChild;
@@ -51,4 +51,4 @@ std::vector<ta::ItemPanel> itemPanels() {
   };
 }
 
-}  // namespace level2
+}  // namespace levels::level2

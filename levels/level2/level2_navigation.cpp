@@ -1,6 +1,6 @@
-#include "levels/level2/level2_tables.h"
+#include "levels/level2/level2.h"
 
-namespace level2 {
+namespace levels::level2 {
 
 // The close-up that hotspot "hit" N of each main view opens.
 std::vector<ta::MainView> mainViews() {
@@ -34,4 +34,4 @@ std::vector<ta::SubHotspot> subHotspots() {
   };
 }
 
-}  // namespace level2
+}  // namespace levels::level2

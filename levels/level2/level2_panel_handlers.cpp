@@ -1,6 +1,6 @@
-#include "levels/level2/level2_tables.h"
+#include "levels/level2/level2.h"
 
-namespace level2 {
+namespace levels::level2 {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::map<std::string, ta::Use> panelHandlers() {
   return h;
 }
 
-}  // namespace level2
+}  // namespace levels::level2

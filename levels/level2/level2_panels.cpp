@@ -1,6 +1,6 @@
-#include "levels/level2/level2_tables.h"
+#include "levels/level2/level2.h"
 
-namespace level2 {
+namespace levels::level2 {
 
 using ta::arm;
 using ta::pickup;
@@ -20,8 +20,8 @@ ta::ClipScript inOrder(const std::string& stem, int count, const std::string& la
 
 // The contents of the item panels (the panel clip is its content); each keeps its state for
 // the life of the scene and only moves forward.
-const std::map<std::string, ta::ClipScript>& panelScripts() {
-  static const std::map<std::string, ta::ClipScript> kScripts = {
+std::map<std::string, ta::ClipScript> panelScripts() {
+  return {
       {"l2_vf_1072",
        {{{1, {arm("watch1", "watchfun1")}},
          {2, {arm("watch2", "watchfun2")}},
@@ -47,17 +47,15 @@ const std::map<std::string, ta::ClipScript>& panelScripts() {
       {"l2_bvcvcbcvbcbcopy3_1095", {{{1, {arm("dust", "dustfunc")}}}}},
       {"l2_bp__copy3_1138", inOrder("jar", 6, "object6")},
   };
-  return kScripts;
 }
 
 // The bar icons that carry the later pieces of their panels' contents.
-const std::map<std::string, ta::ClipScript>& iconScripts() {
-  static const std::map<std::string, ta::ClipScript> kScripts = {
+std::map<std::string, ta::ClipScript> iconScripts() {
+  return {
       {"l2_obj2", {{{2, {arm("watch2", "watchfun2")}}, {6, {pickup("cell1"), pickup("cell2")}}}}},
       {"l2_obj34", {{{2, {pickup("ball9"), pickup("object3")}}}}},
       {"l2_obj14", {{{2, {pickup("object12")}}}}},
   };
-  return kScripts;
 }
 
-}  // namespace level2
+}  // namespace levels::level2

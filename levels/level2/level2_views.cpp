@@ -1,6 +1,6 @@
-#include "levels/level2/level2_tables.h"
+#include "levels/level2/level2.h"
 
-namespace level2 {
+namespace levels::level2 {
 
 using ta::alphaOf;
 using ta::arm;
@@ -172,4 +172,4 @@ std::vector<ta::View> views() {
   };
 }
 
-}  // namespace level2
+}  // namespace levels::level2

@@ -4,7 +4,7 @@
 
 #include "level1_game.h"
 #include "levels/common/template_a/register.h"
-#include "levels/level1/level1_tables.h"
+#include "levels/level1/level1.h"
 #include "platform/save_record.h"
 
 namespace level1test {
@@ -338,7 +338,7 @@ TEST_F(Level1Scene, AContainerKeepsThePlayerOnItsViewUntilItsPickupIsOffered) {
 // the level is registered and its scene joins the stage, with the level and the entry.
 TEST_F(Level1Scene, TablesNamingWhatTheLevelLacksAreReported) {
   static const ta::SceneConfig broken = [] {
-    ta::SceneConfig c = level1::sceneConfig();
+    ta::SceneConfig c = levels::level1::tables().config;
     c.views.push_back({"s99", {}});
     c.views[1].rules.push_back(ta::toState("screen_mc", 2, {"ph99"}));
     c.views[2].rules.push_back(ta::arm("object2", "nofun"));
@@ -349,7 +349,7 @@ TEST_F(Level1Scene, TablesNamingWhatTheLevelLacksAreReported) {
   cls.name = "broken_level";
   rt().library().addClass(cls);
   std::size_t before = rt().errors().size();
-  ta::registerLevel(rt().library(), "broken_level", broken);
+  ta::registerScene(rt().library(), "broken_level", broken);
   plat::ClipPtr other = rt().library().create("broken_level");
   shell().addChild(other);
   std::string reported;

@@ -6,7 +6,8 @@
 
 #include "level1_game.h"
 #include "levels/common/template_a/bar_clips.h"
-#include "levels/common/template_a/puzzle_tables.h"
+#include "levels/common/template_a/register.h"
+#include "levels/level2/level2.h"
 
 namespace level1test {
 namespace {
@@ -43,8 +44,7 @@ class TemplateAPuzzles : public Level1Game {
     sceneClass.states = views;
     for (int s = 1; s <= views; ++s) sceneClass.labels[kViews[s - 1]] = s;
     // The puzzles, each on its view, under test names.
-    for (const ta::DialSetup& d : ta::dialPuzzles()) {
-      if (d.className == "puz1") continue;
+    for (const ta::DialSetup& d : levels::level2::tables().dials) {
       ta::DialSetup& setup = dials.emplace_back(d);
       setup.className = "t2_" + d.className;
       std::string pieceClass = setup.className + "_piece";
@@ -58,7 +58,7 @@ class TemplateAPuzzles : public Level1Game {
       int view = viewOf(viewFor(d.className));
       sceneClass.children.push_back(placed("puzzle", setup.className, 100, 100, view, view));
     }
-    ordered = ta::orderedDialPuzzle();
+    ordered = levels::level2::tables().orderedDials.front();
     ordered.className = "t2_puzzle9";
     lib.addClass(piece("t2_puzzle9_piece", ordered.states));
     plat::ClipClass nine;
@@ -68,7 +68,7 @@ class TemplateAPuzzles : public Level1Game {
     ta::registerOrderedDial(lib, ordered);
     sceneClass.children.push_back(
         placed("puzzle", "t2_puzzle9", 100, 100, viewOf("s46"), viewOf("s46")));
-    keys = ta::keyboardPuzzle();
+    keys = levels::level2::tables().keyboards.front();
     keys.className = "t2_keyboard1";
     lib.addClass(piece("t2_key", 1));
     plat::ClipClass board;

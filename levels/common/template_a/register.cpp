@@ -8,29 +8,50 @@
 
 namespace levels::template_a {
 
-void registerClasses(plat::Library& library) {
-  library.registerClass<BarSlot>("a_slot");
-  library.registerClass<OptionsPanelClip>("a_option_mc");
-}
-
-void registerLevel(plat::Library& library, const std::string& className,
+void registerScene(plat::Library& library, const std::string& className,
                    const SceneConfig& config) {
   kit::reportProblems(checkTables(config));
   library.registerClass(className, [&config] { return std::make_shared<SceneA>(config); });
 }
 
-void registerIcons(plat::Library& library, const std::string& stem, int count) {
-  for (int n = 1; n <= count; ++n) library.registerClass<ItemIcon>(stem + std::to_string(n));
+void registerLevel(plat::Library& library, const LevelTables& t) {
+  library.registerClass<BarSlot>("a_slot");
+  library.registerClass<OptionsPanelClip>("a_option_mc");
+  registerScene(library, t.scene, t.config);
+  for (int n = 1; n <= t.config.items; ++n) {
+    std::string name = t.iconStem + std::to_string(n);
+    if (auto it = t.icons.find(name); it != t.icons.end()) {
+      const ClipScript& script = it->second;
+      library.registerClass(name, [&script] { return std::make_shared<ScriptedIcon>(script); });
+    } else {
+      library.registerClass<ItemIcon>(name);
+    }
+  }
+  for (const auto& [name, script] : t.clips)
+    library.registerClass(name,
+                          [&script = script] { return std::make_shared<ScriptedClip>(script); });
+  for (const auto& d : t.dials) registerDial(library, d);
+  for (const auto& d : t.orderedDials) registerOrderedDial(library, d);
+  for (const auto& k : t.keyboards) registerKeyboard(library, k);
+  for (const auto& m : t.mirrors) registerMirror(library, m);
 }
 
-void registerScripted(plat::Library& library, const std::string& className,
-                      const ClipScript& script) {
-  library.registerClass(className, [&script] { return std::make_shared<ScriptedClip>(script); });
+void registerDial(plat::Library& library, const DialSetup& setup) {
+  library.registerClass(setup.className, [&setup] { return std::make_shared<DialPuzzle>(setup); });
 }
 
-void registerScriptedIcon(plat::Library& library, const std::string& className,
-                          const ClipScript& script) {
-  library.registerClass(className, [&script] { return std::make_shared<ScriptedIcon>(script); });
+void registerOrderedDial(plat::Library& library, const OrderedDialSetup& setup) {
+  library.registerClass(setup.className, [&setup] { return std::make_shared<OrderedDial>(setup); });
+}
+
+void registerKeyboard(plat::Library& library, const KeyboardSetup& setup) {
+  library.registerClass(setup.className,
+                        [&setup] { return std::make_shared<KeyboardPuzzle>(setup); });
+}
+
+void registerMirror(plat::Library& library, const MirrorSetup& setup) {
+  library.registerClass(setup.className,
+                        [&setup] { return std::make_shared<MirrorPuzzle>(setup); });
 }
 
 }  // namespace levels::template_a

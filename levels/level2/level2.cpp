@@ -1,15 +1,22 @@
-#include "levels/level2/level2_tables.h"
+#include "levels/level2/level2.h"
 
-namespace level2 {
+#include "levels/common/template_a/register.h"
+#include "levels/level2/code_lock.h"
+
+namespace levels::level2 {
 
 namespace {
+
+constexpr int kItems = 37;
 
 void add(std::map<std::string, ta::Use>& to, const std::map<std::string, ta::Use>& from) {
   to.insert(from.begin(), from.end());
 }
 
-ta::SceneConfig build() {
-  ta::SceneConfig c;
+ta::LevelTables build() {
+  ta::LevelTables t;
+  t.scene = "level2";
+  ta::SceneConfig& c = t.config;
   c.level = 2;
   c.items = kItems;
   c.itemFlags = kItems;
@@ -36,14 +43,27 @@ ta::SceneConfig build() {
   c.custom = lockHandlers();
   auto counted = countedHandlers();
   c.custom.insert(counted.begin(), counted.end());
-  return c;
+  t.iconStem = "l2_obj";
+  t.clips = clipScripts();
+  t.clips.merge(panelScripts());
+  t.icons = iconScripts();
+  t.dials = dials();
+  t.orderedDials = {orderedDial()};
+  t.keyboards = {keyboard()};
+  return t;
 }
 
 }  // namespace
 
-const ta::SceneConfig& sceneConfig() {
-  static const ta::SceneConfig kConfig = build();
-  return kConfig;
+const ta::LevelTables& tables() {
+  static const ta::LevelTables t = build();
+  return t;
 }
 
-}  // namespace level2
+void registerClasses(plat::Library& library) {
+  ta::registerLevel(library, tables());
+  // The code lock is a clip of the level's own; its state scripts are still the table's.
+  library.registerClass<CodeLock>("l2_box_862");
+}
+
+}  // namespace levels::level2

@@ -1,20 +1,23 @@
 #pragma once
-// Level two's data: the parts of its scene configuration and the scripts of its clips.
+// Level two: the scene "level2" on the first template, its tables, its clips (the code lock
+// among them) and its puzzles: the dials puzzle1 to puzzle9 and the keyboard.
 #include <map>
 #include <string>
 #include <vector>
 
-#include "levels/common/template_a/scene_tables.h"
+#include "levels/common/template_a/level_tables.h"
+#include "platform/library.h"
 
-namespace level2 {
+namespace levels::level2 {
 
-namespace ta = levels::template_a;
+namespace ta = template_a;
 
-constexpr int kItems = 37;
+void registerClasses(plat::Library& library);
 
-// The whole scene configuration of `level2`, assembled once from the tables below.
-const ta::SceneConfig& sceneConfig();
+// The level's tables, built once.
+const ta::LevelTables& tables();
 
+// The parts of the tables, one file each.
 std::vector<ta::MainView> mainViews();                   // level2_navigation.cpp
 std::vector<ta::SubHotspot> subHotspots();               // level2_navigation.cpp
 std::vector<ta::View> views();                           // level2_views.cpp
@@ -24,11 +27,13 @@ std::map<std::string, ta::GroupCheck> checks();          // level2_handlers.cpp
 std::map<std::string, ta::CustomUse> lockHandlers();     // level2_code_lock.cpp
 std::map<std::string, ta::CustomUse> countedHandlers();  // level2_counted_uses.cpp
 std::vector<ta::ItemPanel> itemPanels();                 // level2_items.cpp
-
-// Clip class name -> state scripts: containers and scene clips (level2_clips.cpp), panel
+// Clip class -> state scripts: containers and scene clips (level2_clips.cpp), panel
 // contents (level2_panels.cpp) and the bar icons with pieces of their own.
-const std::map<std::string, ta::ClipScript>& clipScripts();
-const std::map<std::string, ta::ClipScript>& panelScripts();
-const std::map<std::string, ta::ClipScript>& iconScripts();
+std::map<std::string, ta::ClipScript> clipScripts();
+std::map<std::string, ta::ClipScript> panelScripts();
+std::map<std::string, ta::ClipScript> iconScripts();
+std::vector<ta::DialSetup> dials();  // level2_puzzles.cpp
+ta::OrderedDialSetup orderedDial();
+ta::KeyboardSetup keyboard();
 
-}  // namespace level2
+}  // namespace levels::level2

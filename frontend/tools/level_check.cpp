@@ -337,6 +337,18 @@ void levelThree(const fs::path& outDir) {
   if (!play.tap("level.zss1")) return;
   play.label("level", "zoom4");
   play.wait(100);  // the dial's pieces step only once armed
+  // The dial shows its digit large: its picture changes with its state.
+  const plat::Rect dial = game.bounds("level.slou1.s1");
+  game.screenshot(outDir / "level3_dial1.png");
+  if (!play.tapTo("level.slou1.s1", 7)) return;
+  game.screenshot(outDir / "level3_dial7.png");
+  {
+    Picture one(outDir / "level3_dial1.png"), seven(outDir / "level3_dial7.png");
+    if (one.loaded() && seven.loaded())
+      check(wintools::differingPixels(one, seven, dial, game.designWidth(), game.designHeight()) >
+                static_cast<int>(dial.w * dial.h / 50),
+            "the dial's digit is drawn: its picture differs between states 1 and 7");
+  }
   if (!play.tapTo("level.slou1.s1", 7) || !play.tapTo("level.slou1.s2", 4) ||
       !play.tapTo("level.slou1.s3", 2))
     return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "platform/runtime.h"
 
@@ -39,24 +40,82 @@ int Clip::numberAfter(std::string_view stem) const {
 
 // --- Tree ---
 
+void Clip::setName(std::string n) {
+  ChangeMark::mark();
+  if (n == name_) return;
+  Clip* p = parent_;
+  if (!p) {
+    name_ = std::move(n);
+    return;
+  }
+  auto old = p->byName_.find(name_);
+  if (old != p->byName_.end() && --old->second.count == 0) {
+    p->byName_.erase(old);
+    old = p->byName_.end();
+  }
+  std::string oldName = std::exchange(name_, std::move(n));
+  if (old != p->byName_.end() && old->second.topmost == this) p->indexTopmost(oldName);
+  ++p->byName_[name_].count;
+  p->indexTopmost(name_);
+}
+
+void Clip::indexTopmost(const std::string& name) {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return;
+  for (auto c = children_.rbegin(); c != children_.rend(); ++c)
+    if ((*c)->name_ == name) {
+      it->second.topmost = c->get();
+      return;
+    }
+}
+
+void Clip::insertChild(std::size_t at, ClipPtr child, int placement) {
+  Clip* c = child.get();
+  c->parent_ = this;
+  children_.insert(children_.begin() + static_cast<long>(at), std::move(child));
+  childPlacement_.insert(childPlacement_.begin() + static_cast<long>(at), placement);
+  ++childrenChanges_;
+  auto& entry = byName_[c->name_];
+  if (entry.count++ == 0 || at + 1 == children_.size())
+    entry.topmost = c;
+  else
+    indexTopmost(c->name_);
+}
+
+ClipPtr Clip::eraseChild(std::size_t at) {
+  ClipPtr c = std::move(children_[at]);
+  children_.erase(children_.begin() + static_cast<long>(at));
+  childPlacement_.erase(childPlacement_.begin() + static_cast<long>(at));
+  ++childrenChanges_;
+  unindex(*c);
+  return c;
+}
+
+// After the child has left the children vector.
+void Clip::unindex(const Clip& c) {
+  auto it = byName_.find(c.name_);
+  if (it == byName_.end()) return;
+  if (--it->second.count == 0)
+    byName_.erase(it);
+  else if (it->second.topmost == &c)
+    indexTopmost(c.name_);
+}
+
 Clip* Clip::addChild(ClipPtr child) {
   if (!child) return nullptr;
   ChangeMark::mark();
   if (child->parent_ == this) {
     // Brought to the front: it never leaves the stage (its tweens and bound timers go on), and
     // a placed child still goes when its span is left.
-    auto i = std::find(children_.begin(), children_.end(), child) - children_.begin();
-    int placement = childPlacement_[static_cast<std::size_t>(i)];
-    children_.erase(children_.begin() + i);
-    childPlacement_.erase(childPlacement_.begin() + i);
-    children_.push_back(child);
-    childPlacement_.push_back(placement);
+    auto i = static_cast<std::size_t>(std::find(children_.begin(), children_.end(), child) -
+                                      children_.begin());
+    int placement = childPlacement_[i];
+    eraseChild(i);
+    insertChild(children_.size(), child, placement);
     return child.get();
   }
   if (child->parent_) child->removeFromParent();
-  child->parent_ = this;
-  children_.push_back(child);
-  childPlacement_.push_back(-1);
+  insertChild(children_.size(), child, -1);
   if (onStage_) child->setOnStage(true);
   return child.get();
 }
@@ -65,9 +124,7 @@ void Clip::removeChild(Clip* child) {
   for (std::size_t i = 0; i < children_.size(); ++i) {
     if (children_[i].get() != child) continue;
     ChangeMark::mark();
-    ClipPtr keep = children_[i];  // alive until it has left the stage
-    children_.erase(children_.begin() + static_cast<long>(i));
-    childPlacement_.erase(childPlacement_.begin() + static_cast<long>(i));
+    ClipPtr keep = eraseChild(i);  // alive until it has left the stage
     keep->parent_ = nullptr;
     if (keep->onStage_) keep->setOnStage(false);
     return;
@@ -79,9 +136,8 @@ void Clip::removeFromParent() {
 }
 
 Clip* Clip::child(std::string_view name) const {
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it)
-    if ((*it)->name_ == name) return it->get();
-  return nullptr;
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second.topmost;
 }
 
 Clip* Clip::find(std::string_view path) const {
@@ -115,6 +171,7 @@ void Clip::setOnStage(bool on) {
   if (onStage_ == on) return;
   onStage_ = on;
   if (!on) ++stageLeaves;
+  if (on && playing_) setPlaying(true);
   // Copy: a first script may add or remove children.
   auto kids = children_;
   for (auto& c : kids)
@@ -175,7 +232,7 @@ bool Clip::gotoAndPlay(int state) {
   auto s = checkedState(state);
   if (!s) return false;
   // Playing before the entry, so that a stop() in the entered state's script wins.
-  playing_ = true;
+  setPlaying(true);
   enterState(*s);
   return true;
 }
@@ -259,7 +316,16 @@ ClipPtr Clip::createPlaced(const Placement& p) {
 void Clip::buildInitialState() {
   state_ = 0;  // nothing placed yet
   enterState(1);
-  if (class_ && class_->plays) playing_ = true;
+  if (class_ && class_->plays) setPlaying(true);
+}
+
+void Clip::setPlaying(bool on) {
+  playing_ = on;
+  // The runtime advances only the clips it lists, so a playing clip on the stage is listed.
+  if (on && onStage_ && Runtime::exists() && listedBy_ != rt().serial()) {
+    listedBy_ = rt().serial();
+    rt().listPlaying(*this);
+  }
 }
 
 void Clip::enterState(int state) {
@@ -269,30 +335,48 @@ void Clip::enterState(int state) {
     const auto& placements = class_->children;
     if (spanEntered_.size() != placements.size()) spanEntered_.assign(placements.size(), false);
     auto inSpan = [](const Placement& p, int s) { return s >= p.from && s <= p.to; };
-    // Children whose span is left go first.
-    for (std::size_t i = 0; i < children_.size();) {
+    // Children whose span is left go first, bottom first, in one pass over the children.
+    std::vector<ClipPtr> leaving;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
       int pi = childPlacement_[i];
       if (pi >= 0 && !inSpan(placements[static_cast<std::size_t>(pi)], state)) {
-        removeChild(children_[i].get());
+        leaving.push_back(std::move(children_[i]));
       } else {
-        ++i;
+        children_[kept] = std::move(children_[i]);
+        childPlacement_[kept++] = pi;
       }
+    }
+    if (!leaving.empty()) {
+      children_.resize(kept);
+      childPlacement_.resize(kept);
+      ++childrenChanges_;
+      for (auto& c : leaving) unindex(*c);
+      for (auto& c : leaving) {
+        c->parent_ = nullptr;
+        if (c->onStage_) c->setOnStage(false);
+      }
+      leaving.clear();
     }
     for (std::size_t pi = 0; pi < placements.size(); ++pi)
       if (!inSpan(placements[pi], state)) spanEntered_[pi] = false;
     // Children whose span is entered are made afresh, in placement order below code-added ones.
+    // Each goes above the placed children of lower placements; the search for that spot goes
+    // on from the last one unless a first script changed the children meanwhile.
+    std::size_t at = 0;
+    std::uint64_t changes = childrenChanges_;
     for (std::size_t pi = 0; pi < placements.size(); ++pi) {
       const auto& p = placements[pi];
       if (!inSpan(p, state) || spanEntered_[pi]) continue;
       spanEntered_[pi] = true;
       ClipPtr c = createPlaced(p);
-      std::size_t at = 0;
+      if (changes != childrenChanges_) at = 0;
       while (at < children_.size() && childPlacement_[at] >= 0 &&
              childPlacement_[at] < static_cast<int>(pi))
         ++at;
-      c->parent_ = this;
-      children_.insert(children_.begin() + static_cast<long>(at), c);
-      childPlacement_.insert(childPlacement_.begin() + static_cast<long>(at), static_cast<int>(pi));
+      insertChild(at, c, static_cast<int>(pi));
+      ++at;
+      changes = childrenChanges_;
       if (onStage_) c->setOnStage(true);
       // A new child's first script sent this clip on: that go-to has built its own state.
       if (state_ != state) return;

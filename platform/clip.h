@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/change_mark.h"
@@ -96,10 +97,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::optional<TextField> textField;   // set for text fields
 
   const std::string& name() const { return name_; }
-  void setName(std::string n) {
-    name_ = std::move(n);
-    ChangeMark::mark();
-  }
+  void setName(std::string n);
   const std::string& className() const { return className_; }
   const ClipClass* clipClass() const { return class_; }
   // "pos12" -> 12 when the name starts with stem; -1 otherwise.
@@ -130,7 +128,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool gotoAndStop(std::string_view label);
   bool gotoAndPlay(int state);
   bool gotoAndPlay(std::string_view label);
-  void play() { playing_ = true; }
+  void play() { setPlaying(true); }
   void stop() { playing_ = false; }
   void nextState();  // one state on and stop; nothing at the last
   void prevState();  // one state back and stop; nothing at the first
@@ -198,6 +196,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void startIfNeeded();
   void runScript(int state);
   ClipPtr createPlaced(const Placement& p);
+  void setPlaying(bool on);
+  // The children vector changes only through these two, which keep the name index.
+  void insertChild(std::size_t at, ClipPtr child, int placement);
+  ClipPtr eraseChild(std::size_t at);
+  void unindex(const Clip& child);
+  void indexTopmost(const std::string& name);
 
   std::string name_;
   std::string className_ = "Clip";
@@ -206,6 +210,19 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::vector<ClipPtr> children_;
   std::vector<int> childPlacement_;  // placement index of each child, -1 for added by code
   std::vector<bool> spanEntered_;    // per placement: the current state lies in its span
+  // The topmost child of each name and how many children bear it, so that a lookup by name
+  // costs the same in a scene of three hundred children as in a button of two.
+  struct NameEntry {
+    Clip* topmost = nullptr;
+    int count = 0;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, NameEntry, NameHash, std::equal_to<>> byName_;
+  std::uint64_t childrenChanges_ = 0;  // counts every insertion and removal
+  std::uint64_t listedBy_ = 0;         // the runtime whose playing clips list this one
   bool onStage_ = false;
   bool started_ = false;
   int state_ = 1;

@@ -39,7 +39,9 @@ struct Matrix {
   // Translate, then rotate (degrees, clockwise with y pointing down), then scale.
   static Matrix of(double x, double y, double scaleX, double scaleY, double rotationDeg) {
     double r = rotationDeg * M_PI / 180.0;
-    double cs = std::cos(r), sn = std::sin(r);
+    // Most objects are not turned: the sine of a zero angle is that zero, its cosine 1.
+    double cs = 1, sn = r;
+    if (rotationDeg != 0) cs = std::cos(r), sn = std::sin(r);
     return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
   }
   Matrix operator*(const Matrix& m) const {  // this applied after m

@@ -8,10 +8,20 @@ namespace plat {
 
 namespace {
 Runtime* g_current = nullptr;
+std::uint64_t g_runtimes = 0;
 
-void collectPlaying(Clip* c, std::vector<ClipPtr>& out) {
-  if (c->isPlaying()) out.push_back(c->shared_from_this());
-  for (auto& ch : c->children()) collectPlaying(ch.get(), out);
+// Where a clip stands in a walk of the tree from the root, parents before their children:
+// the child index at each level, outermost first.
+std::vector<std::size_t> treeOrder(const Clip* c) {
+  std::vector<std::size_t> at;
+  for (; c->parent(); c = c->parent()) {
+    const auto& kids = c->parent()->children();
+    std::size_t i = 0;
+    while (i < kids.size() && kids[i].get() != c) ++i;
+    at.push_back(i);
+  }
+  std::reverse(at.begin(), at.end());
+  return at;
 }
 }  // namespace
 
@@ -19,7 +29,8 @@ Runtime::Runtime(Settings settings, bool headless)
     : settings_(std::move(settings)),
       headless_(headless),
       sound_(std::make_unique<SoundService>()),
-      ads_(clock_, headless) {
+      ads_(clock_, headless),
+      serial_(++g_runtimes) {
   if (g_current) throw std::logic_error("only one runtime at a time");
   g_current = this;
   // The offline advert covers the screen until it is tapped.
@@ -84,12 +95,7 @@ Ms Runtime::frameTime(long long index) const {
 
 void Runtime::runFrame() {
   ++frames_;
-  if (root_) {
-    std::vector<ClipPtr> playing;
-    collectPlaying(root_.get(), playing);
-    for (auto& c : playing)
-      if (c->onStage()) c->advanceFrame();
-  }
+  advancePlaying();
   std::vector<std::string> keys;
   for (auto& [k, l] : frameListeners_) keys.push_back(k);
   for (auto& k : keys) {
@@ -107,12 +113,40 @@ void Runtime::runFrame() {
   }
 }
 
+// Every clip that plays on the stage moves one state, in the order of a walk of the tree from
+// the root; one that an earlier one's script took off the stage waits.
+void Runtime::advancePlaying() {
+  std::vector<ClipPtr> due;
+  std::size_t kept = 0;
+  for (auto& w : playing_) {
+    ClipPtr c = w.lock();
+    if (!c) continue;
+    if (!c->isPlaying() || !c->onStage() || c->root() != root_.get()) {
+      c->listedBy_ = 0;
+      continue;
+    }
+    playing_[kept++] = w;
+    due.push_back(std::move(c));
+  }
+  playing_.resize(kept);
+  if (due.size() > 1) {
+    std::vector<std::pair<std::vector<std::size_t>, ClipPtr>> ordered;
+    for (auto& c : due) ordered.emplace_back(treeOrder(c.get()), std::move(c));
+    std::sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < ordered.size(); ++i) due[i] = std::move(ordered[i].second);
+  }
+  for (auto& c : due)
+    if (c->onStage()) c->advanceFrame();
+}
+
 bool Runtime::framesIdle() const {
   if (!frameListeners_.empty() || tweens_.count() != 0) return false;
   if (!root_) return true;
-  std::vector<ClipPtr> playing;
-  collectPlaying(root_.get(), playing);
-  return playing.empty();
+  for (auto& w : playing_) {
+    ClipPtr c = w.lock();
+    if (c && c->isPlaying() && c->onStage() && c->root() == root_.get()) return false;
+  }
+  return true;
 }
 
 long long Runtime::lastIdleFrame(std::optional<Ms> before, Ms t) const {

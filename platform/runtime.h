@@ -70,6 +70,12 @@ class Runtime {
   // Runs n display frames (with the timers due between them).
   void runFrames(long long n);
 
+  // A playing clip on the stage asks to be advanced each display frame; the list forgets it
+  // once it stops or leaves.
+  void listPlaying(Clip& clip) { playing_.push_back(clip.weak_from_this()); }
+  // Tells this runtime from the ones before it.
+  std::uint64_t serial() const { return serial_; }
+
   // A fault in the game's use of the platform (an unknown label, a missing class): reported
   // with the clip's name, counted, never a crash.
   void error(const std::string& message);
@@ -83,6 +89,7 @@ class Runtime {
   long long lastIdleFrame(std::optional<Ms> before, Ms t) const;
   bool framesIdle() const;
   void runFrame();
+  void advancePlaying();
 
   Settings settings_;
   bool headless_;
@@ -103,6 +110,8 @@ class Runtime {
     std::uint64_t ownerLeaves = 0;
   };
   std::map<std::string, FrameListener> frameListeners_;
+  std::vector<std::weak_ptr<Clip>> playing_;
+  std::uint64_t serial_;
   long long frames_ = 0;  // display frames run so far
   std::vector<std::string> errors_;
 };

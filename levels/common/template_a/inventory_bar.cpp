@@ -22,6 +22,8 @@ InventoryBar::InventoryBar(plat::Clip& host, kit::FlagStore& flags, BarConfig co
   ypos.assign(static_cast<std::size_t>(config_.slots) + 1, 0);
   held_.assign(config_.counted.size(), 0);
   ever_.assign(config_.counted.size(), 0);
+  slots_.resize(static_cast<std::size_t>(std::max(config_.slots, 0)) + 1);
+  icons_.resize(static_cast<std::size_t>(std::max(config_.items, 0)) + 1);
   for (auto& c : config_.counted) flags_.addFamily(c.flagStem, 1, c.pieces);
 }
 
@@ -32,18 +34,30 @@ plat::Clip* InventoryBar::inventory() const {
   return host_.child("inventory");
 }
 
-BarSlot* InventoryBar::slot(int k) const {
+template <class T>
+T* InventoryBar::numbered(std::vector<plat::Handle<T>>& kept, const char* stem, int k) const {
   plat::Clip* inv = inventory();
-  if (!inv || k < 1 || k > config_.slots) return nullptr;
-  plat::Clip* c = inv->child("pos" + std::to_string(k));
-  return c ? c->as<BarSlot>() : nullptr;
+  if (!inv || k < 1 || k >= static_cast<int>(kept.size())) return nullptr;
+  if (numberedIn_.get() != inv) {
+    numberedIn_ = inv;
+    for (auto& h : slots_) h.reset();
+    for (auto& h : icons_) h.reset();
+  }
+  auto& h = kept[static_cast<std::size_t>(k)];
+  T* c = h.get();
+  if (c && c->parent() == inv) return c;
+  plat::Clip* named = inv->child(stem + std::to_string(k));
+  c = named ? named->as<T>() : nullptr;
+  h = c;
+  return c;
+}
+
+BarSlot* InventoryBar::slot(int k) const {
+  return numbered(slots_, "pos", k);
 }
 
 ItemIcon* InventoryBar::icon(int item) const {
-  plat::Clip* inv = inventory();
-  if (!inv || item < 1 || item > config_.items) return nullptr;
-  plat::Clip* c = inv->child("obj" + std::to_string(item));
-  return c ? c->as<ItemIcon>() : nullptr;
+  return numbered(icons_, "obj", item);
 }
 
 int InventoryBar::slotOf(int item) const {

@@ -5,8 +5,9 @@
 // `next_inv` and `prev_inv` turn the page by five, dimmed under their blockers `nhit` and
 // `phit` when they cannot move.
 //
-// The bar finds its clips by name below the scene that hosts it on every call, so it holds no
-// pointer that a view change could leave dangling.
+// The bar finds `inventory` by name below the scene that hosts it on every call, so it holds no
+// pointer that a view change could leave dangling; the slots and icons of that clip it keeps
+// by number, read again by name when the clip is a new one or one of them has gone.
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,6 +111,13 @@ class InventoryBar {
   void layOut(int page);
   void moveSlot(int k, double x, double y);
   const CountedItem* countedFor(int item) const;
+  template <class T>
+  T* numbered(std::vector<plat::Handle<T>>& kept, const char* stem, int k) const;
+
+  // Slots and icons by number, of the `inventory` clip they were read from.
+  mutable plat::Handle<plat::Clip> numberedIn_;
+  mutable std::vector<plat::Handle<BarSlot>> slots_;
+  mutable std::vector<plat::Handle<ItemIcon>> icons_;
 
   plat::Clip& host_;
   kit::FlagStore& flags_;

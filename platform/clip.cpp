@@ -24,7 +24,11 @@ std::string_view eventName(EventType t) {
   return "?";
 }
 
-Clip::Clip() = default;
+namespace {
+std::uint64_t g_clipsMade = 0;
+}
+
+Clip::Clip() : serial_(++g_clipsMade) {}
 Clip::~Clip() {
   for (auto& c : children_) c->parent_ = nullptr;
 }
@@ -53,6 +57,7 @@ void Clip::setName(std::string n) {
     p->byName_.erase(old);
     old = p->byName_.end();
   }
+  ++p->childrenChanges_;
   std::string oldName = std::exchange(name_, std::move(n));
   if (old != p->byName_.end() && old->second.topmost == this) p->indexTopmost(oldName);
   ++p->byName_[name_].count;

@@ -109,6 +109,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void removeChild(Clip* child);
   void removeFromParent();
   const std::vector<ClipPtr>& children() const { return children_; }
+  // Moves on whenever a child is added, removed, reordered or renamed: what a caller found
+  // among the children by name still holds while it stands still.
+  std::uint64_t childrenVersion() const { return childrenChanges_; }
+  // Unique to this object among every clip of the run, even after it is gone.
+  std::uint64_t serial() const { return serial_; }
   Clip* child(std::string_view name) const;  // direct child, topmost of that name
   Clip* find(std::string_view path) const;   // "a.b.c" below this clip
   bool onStage() const { return onStage_; }
@@ -221,8 +226,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, NameEntry, NameHash, std::equal_to<>> byName_;
-  std::uint64_t childrenChanges_ = 0;  // counts every insertion and removal
-  std::uint64_t listedBy_ = 0;         // the runtime whose playing clips list this one
+  std::uint64_t childrenChanges_ = 0;  // counts every insertion, removal and renaming
+  std::uint64_t serial_;
+  std::uint64_t listedBy_ = 0;  // the runtime whose playing clips list this one
   bool onStage_ = false;
   bool started_ = false;
   int state_ = 1;

@@ -6,6 +6,9 @@ namespace plat {
 
 Clip* Input::hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const {
   if (!c->visible) return nullptr;
+  // Nothing here can take the point: no own picture to hit and no child to look at.
+  bool own = c->mouseEnabled && c->hitPicture && !c->picture.empty();
+  if (!own && (!c->mouseChildren || c->children().empty())) return nullptr;
   Matrix m = parentToGlobal * c->localMatrix();
   // Squashed flat (a scale of 0), the object and its children cover no point at all; the
   // inverse would map every point onto the local origin instead.
@@ -16,7 +19,7 @@ Clip* Input::hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
       if (Clip* hit = hitIn(it->get(), m, p)) return hit;
   }
-  if (c->mouseEnabled && c->hitPicture && c->picture.contains(local)) return c;
+  if (own && c->picture.contains(local)) return c;
   return nullptr;
 }
 

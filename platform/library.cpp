@@ -304,7 +304,13 @@ void Library::loadManifests(const std::filesystem::path& dir) {
 }
 
 void Library::validate() const {
-  for (auto& [name, cls] : classes_) {
+  // In name order, so that of several faults the same one is always reported.
+  std::vector<const ClipClass*> sorted;
+  for (auto& [name, cls] : classes_) sorted.push_back(cls.get());
+  std::sort(sorted.begin(), sorted.end(),
+            [](const ClipClass* a, const ClipClass* b) { return a->name < b->name; });
+  for (const ClipClass* cls : sorted) {
+    const std::string& name = cls->name;
     for (auto& p : cls->children) {
       if (!knows(p.className))
         throw ManifestError(cls->file + ": clip '" + name + "', child '" + p.name +
@@ -341,8 +347,8 @@ void Library::validate() const {
     walked.pop_back();
     mark[cls.name] = 2;
   };
-  for (auto& [name, cls] : classes_)
-    if (mark[name] == 0) visit(*cls);
+  for (const ClipClass* cls : sorted)
+    if (mark[cls->name] == 0) visit(*cls);
 }
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/clip.h"
 #include "platform/clip_class.h"
@@ -45,8 +46,15 @@ class Library {
   ClipPtr create(std::string_view name) const;
 
  private:
-  std::map<std::string, Factory, std::less<>> factories_;
-  std::map<std::string, std::unique_ptr<ClipClass>, std::less<>> classes_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  template <class T>
+  using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+  // Every placed child is made through both, so they are hashed rather than ordered.
+  ByName<Factory> factories_;
+  ByName<std::unique_ptr<ClipClass>> classes_;
 };
 
 }  // namespace plat

@@ -31,25 +31,29 @@ plat::Clip* InventoryBar::named(const char* name) const {
   return host_.child(name);
 }
 plat::Clip* InventoryBar::inventory() const {
-  return host_.child("inventory");
+  if (!inventory_.known || host_.childrenVersion() != hostVersion_) {
+    inventory_ = {true, host_.child("inventory")};
+    hostVersion_ = host_.childrenVersion();
+  }
+  return inventory_.clip;
 }
 
 template <class T>
-T* InventoryBar::numbered(std::vector<plat::Handle<T>>& kept, const char* stem, int k) const {
+T* InventoryBar::numbered(std::vector<Found<T>>& kept, const char* stem, int k) const {
   plat::Clip* inv = inventory();
   if (!inv || k < 1 || k >= static_cast<int>(kept.size())) return nullptr;
-  if (numberedIn_.get() != inv) {
-    numberedIn_ = inv;
-    for (auto& h : slots_) h.reset();
-    for (auto& h : icons_) h.reset();
+  if (inv->serial() != numberedIn_ || inv->childrenVersion() != numberedVersion_) {
+    numberedIn_ = inv->serial();
+    numberedVersion_ = inv->childrenVersion();
+    slots_.assign(slots_.size(), {});
+    icons_.assign(icons_.size(), {});
   }
-  auto& h = kept[static_cast<std::size_t>(k)];
-  T* c = h.get();
-  if (c && c->parent() == inv) return c;
-  plat::Clip* named = inv->child(stem + std::to_string(k));
-  c = named ? named->as<T>() : nullptr;
-  h = c;
-  return c;
+  auto& f = kept[static_cast<std::size_t>(k)];
+  if (!f.known) {
+    plat::Clip* c = inv->child(stem + std::to_string(k));
+    f = {true, c ? c->as<T>() : nullptr};
+  }
+  return f.clip;
 }
 
 BarSlot* InventoryBar::slot(int k) const {

@@ -5,9 +5,9 @@
 // `next_inv` and `prev_inv` turn the page by five, dimmed under their blockers `nhit` and
 // `phit` when they cannot move.
 //
-// The bar finds `inventory` by name below the scene that hosts it on every call, so it holds no
-// pointer that a view change could leave dangling; the slots and icons of that clip it keeps
-// by number, read again by name when the clip is a new one or one of them has gone.
+// The bar finds its clips by name below the scene that hosts it, and keeps what it found (the
+// slots and icons by number) only while the children it found them among have not changed, so
+// it holds no pointer that a view change could leave dangling.
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,12 +112,19 @@ class InventoryBar {
   void moveSlot(int k, double x, double y);
   const CountedItem* countedFor(int item) const;
   template <class T>
-  T* numbered(std::vector<plat::Handle<T>>& kept, const char* stem, int k) const;
+  struct Found {
+    bool known = false;
+    T* clip = nullptr;
+  };
+  template <class T>
+  T* numbered(std::vector<Found<T>>& kept, const char* stem, int k) const;
 
-  // Slots and icons by number, of the `inventory` clip they were read from.
-  mutable plat::Handle<plat::Clip> numberedIn_;
-  mutable std::vector<plat::Handle<BarSlot>> slots_;
-  mutable std::vector<plat::Handle<ItemIcon>> icons_;
+  // What was found by name, kept while the children it was found among stand still.
+  mutable Found<plat::Clip> inventory_;
+  mutable std::uint64_t hostVersion_ = 0;
+  mutable std::uint64_t numberedIn_ = 0, numberedVersion_ = 0;  // serial and version of inventory
+  mutable std::vector<Found<BarSlot>> slots_;
+  mutable std::vector<Found<ItemIcon>> icons_;
 
   plat::Clip& host_;
   kit::FlagStore& flags_;

@@ -6,6 +6,7 @@
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
+#include "levels/level7/level7.h"
 
 namespace levels {
 
@@ -17,6 +18,7 @@ void registerLevels(plat::Library& library) {
   level4::registerClasses(library);
   level5::registerClasses(library);
   level6::registerClasses(library);
+  level7::registerClasses(library);
 }
 
 }  // namespace levels

@@ -469,6 +469,7 @@ std::optional<Value> Clip::field(std::string_view name) const {
   if (name == "label") return currentLabel();
   if (name == "text" && textField) return textField->text;
   if (name == "buttonMode") return buttonMode;
+  if (name == "glows") return static_cast<double>(filters.size());
   return std::nullopt;
 }
 

@@ -26,6 +26,9 @@ enum class Do {
   HideTarget,  // the target that was tapped is hidden (item uses only)
   Completion,  // the level's exit: the shell scores it and the page changes 500 ms later
   RemoveClue,  // the clue removal named by `path` (freefun1 ...)
+  Blocker,     // the frame's input blocker shown (`n` 1) or hidden (`n` 0)
+  OnScene,     // the actions in `then`, at once, with paths below the scene
+  Call,        // the level's own operation named by `path`, on the tapped control
   // Controls: each gets the hand cursor and a tap handler.
   Target,         // "hitstobj" M: the level's item use
   Pickup,         // "thing" N: the level's pickup, hidden at wiring once `th` N is set
@@ -114,6 +117,15 @@ inline Action completion() {
 }
 inline Action removeClue(std::string name) {
   return {Do::RemoveClue, std::move(name), 0, 1, {}, {}};
+}
+inline Action blocker(bool shown) {
+  return {Do::Blocker, {}, shown ? 1 : 0, 1, {}, {}};
+}
+inline Action onScene(std::vector<Action> then) {
+  return {Do::OnScene, {}, 0, 1, {}, std::move(then)};
+}
+inline Action call(std::string operation) {
+  return {Do::Call, std::move(operation), 0, 1, {}, {}};
 }
 inline Action target(std::string path) {
   return {Do::Target, std::move(path), 0, 1, {}, {}};

@@ -26,5 +26,9 @@ class BarPaging {
 // Two pages: the next arrow leads from page 0 to page 1 while slot 6 holds an item; the sixth
 // item enables it the moment it lands.
 const BarPaging& twoPagePaging();
+// Three pages, the bar of levels seven and eight: an arrow check before every page step, the
+// next arrow on page 0 enabled while slot 6 holds an item and on page 1 while slot 11 does, page
+// 2 the last, and every pickup ends with a compaction.
+const BarPaging& threePagePaging();
 
 }  // namespace levels::template_b

@@ -44,12 +44,13 @@ struct ClueRemoval {
 };
 
 // The panel of an inspectable item. `onClose` runs at the close step, before the icon comes
-// back (icon updates, paths below the scene).
+// back (icon updates, paths below the scene); `onOpen` when it opens (its opening flag).
 struct PanelTable {
   int item = 0;
   std::string panel;  // panel1_mc ...
   std::string close;  // its close button, a child of the panel
   std::vector<Action> onClose;
+  std::vector<Action> onOpen = {};
 };
 
 // The state scripts of one library symbol: each state's actions run on every entry of it.
@@ -64,7 +65,7 @@ struct ClipScript {
 // removal, the view change or a state of one of its children).
 struct DialSpec {
   std::string cls;
-  std::string view;  // the view that holds it
+  std::string view;  // the view that holds it; empty: an item panel, on every view
   std::string stem;
   int states = 0;
   std::vector<std::vector<int>> solutions;

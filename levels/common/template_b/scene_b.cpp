@@ -34,14 +34,19 @@ void SceneB::exposeFields() {
            [this, c] { return plat::Value(c < bar.counts.size() ? double(bar.counts[c]) : 0.0); });
 }
 
-// The scene joins the page: its tables are checked against its class, the view scripts are
-// attached, and the bar starts at once, so that no pickup can come before it.
+// The scene joins the page: its tables are checked against its class and the view scripts are
+// attached.
 void SceneB::addedToStage() {
   kit::reportProblems(checkAgainstClass(tables_, *clipClass(), plat::rt().library()));
   for (const auto& v : tables_.views) {
     auto state = clipClass()->stateOf(v.label);
     if (state) onState(*state, [this, &v] { enterView(v); });
   }
+}
+
+// At the first view entry, before its script, so that no pickup can come before it: a scene
+// whose first state holds no view has no bar before that.
+void SceneB::startBar() {
   bar.start(*this, tables_.items, tables_.level, paging(), &tables_.counted);
   for (int n = 1; n <= tables_.items; ++n) {
     plat::Clip* icon = bar.icon(n);
@@ -53,6 +58,7 @@ void SceneB::addedToStage() {
 }
 
 void SceneB::enterView(const ViewTable& v) {
+  if (!bar.started()) startBar();
   stop();
   currentbg(v.label);
   if (v.parent.empty()) {
@@ -89,6 +95,9 @@ void SceneB::wireMainView() {
 }
 
 void SceneB::startGame() {
+  // A step run that ended by changing the view leaves no blocker behind.
+  if (!frame().blocker.empty())
+    if (plat::Clip* c = child(frame().blocker)) c->visible = false;
   // While a panel is open its overlays stay: the panel is still in front of the player.
   if (!panelvar1) {
     for (const auto& overlay : frame().startHides)
@@ -119,9 +128,13 @@ void SceneB::changeView(const std::string& label) {
   gotoAndStop(label);
 }
 
+void SceneB::operation(std::string_view name, plat::Clip*) {
+  report("no operation '" + std::string(name) + "'");
+}
+
 // The door's last state: the bar leaves with the level.
 void SceneB::completion() {
-  for (const char* part : {"prev_inv", "next_inv", "storagedevice"})
+  for (const auto& part : frame().endHides)
     if (plat::Clip* c = child(part)) c->visible = false;
   endLevel();
 }

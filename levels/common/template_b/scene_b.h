@@ -58,6 +58,10 @@ class SceneB : public kit::LevelScene {
   // Item n leaves the bar (icon hidden, slot emptied, compaction); nothing if it is not held.
   void consumeItem(int n);
 
+  // A level's own operation, named by a `call` action of its tables; `tapped` is the control
+  // whose tap runs it. A level with such operations gives its scene a class of its own.
+  virtual void operation(std::string_view name, plat::Clip* tapped);
+
   // Runs a table's actions in order on clips below `base`. `tapped` is the control whose tap
   // runs them (an item use's target).
   void run(const std::vector<Action>& actions, plat::Clip& base, plat::Clip* tapped = nullptr);
@@ -66,6 +70,7 @@ class SceneB : public kit::LevelScene {
   void addedToStage() override;
 
  private:
+  void startBar();
   void enterView(const ViewTable& view);
   void wireMainView();
   void openPanel(const PanelTable& panel);

@@ -45,6 +45,15 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
     case Do::RemoveClue:
       clueRemoval(a.path);
       return;
+    case Do::Blocker:
+      if (plat::Clip* c = clipAt(*this, frame().blocker)) c->visible = a.n != 0;
+      return;
+    case Do::OnScene:
+      run(a.then, *this, tapped);
+      return;
+    case Do::Call:
+      operation(a.path, tapped);
+      return;
     case Do::Target:
       if (plat::Clip* c = clipAt(base, a.path)) {
         c->buttonMode = true;
@@ -65,7 +74,7 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
         int counted = a.n;
         if (counted < 1 || counted > static_cast<int>(tables_.counted.size())) return;
         const CountedItem& item = tables_.counted[static_cast<std::size_t>(counted - 1)];
-        if (flags.get(item.letter + std::to_string(numberInPath(a.path, "thing"))))
+        if (flags.get(item.letter + std::to_string(numberInPath(a.path, item.stem))))
           c->visible = false;
         c->buttonMode = true;
         c->on(frame().controlEvent, "addfun" + std::to_string(counted),

@@ -52,12 +52,17 @@ void SceneB::openPanel(const PanelTable& p) {
   panel->visible = true;
   plat::rt().tweens().to(panel, motion.openSeconds,
                          {{plat::Prop::X, motion.openX}, {plat::Prop::Y, motion.openY}});
-  // An item with a panel is inspected, never used on a target.
-  releaseSelection();
+  // An item with a panel is inspected, never used on a target. With glows, its slot keeps its
+  // glow until the panel closes.
+  if (frame().selection.glowsStayWhilePanelOpen)
+    dummy.reset();
+  else
+    releaseSelection();
   panelvar1 = true;
+  run(p.onOpen, *this);
   plat::Clip* close = clipAt(*panel, p.close);
   if (!close) return;
-  close->buttonMode = true;
+  close->buttonMode = motion.closeHand;
   close->on(motion.closeEvent, "closePanel", [this, &p](plat::Event&) { closePanel(p); });
 }
 
@@ -86,6 +91,9 @@ void SceneB::hitobject(plat::Clip* target) {
   int m = target->numberAfter("hitstobj");
   int n = icon->numberAfter("stobj");
   int item = n >= 1 && n <= bar.itemCount() ? bar.id[static_cast<std::size_t>(n)] : 0;
+  if (frame().countedNeedsFullSet)
+    for (std::size_t c = 0; c < tables_.counted.size(); ++c)
+      if (tables_.counted[c].item == item && !bar.fullSet[c]) item = 0;
   for (const auto& rule : tables_.useRules) {
     if (rule.item != item || rule.target != m || !flags.holds(rule.when)) continue;
     inItemUse_ = true;
@@ -101,6 +109,8 @@ void SceneB::stobjfixed(bool matched) {
     releaseSelection();
     return;
   }
+  // A used item's icon is gone; the glows go with every use.
+  if (frame().selection.iconGlow || frame().selection.slotGlow) clearGlows();
   dummy.reset();
 }
 
@@ -131,8 +141,13 @@ void SceneB::addstoragefunction(plat::Clip* pickup) {
 void SceneB::addfun(int c, plat::Clip* piece) {
   if (!piece || c < 1 || c > static_cast<int>(tables_.counted.size())) return;
   const CountedItem& item = tables_.counted[static_cast<std::size_t>(c - 1)];
+  // Only the set's own pieces count: a name outside it changes nothing.
+  int k = piece->numberAfter(item.stem);
+  bool ofTheSet = false;
+  for (int n : item.pieces) ofTheSet = ofTheSet || n == k;
+  if (!ofTheSet) return;
   piece->visible = false;
-  flags.set(item.letter + std::to_string(piece->numberAfter("thing")));
+  flags.set(item.letter + std::to_string(k));
   bar.addCountedPiece(c);
   if (bar.fullSet[static_cast<std::size_t>(c - 1)]) flags.set(item.fullSetFlag);
   bar.afterPickup();

@@ -208,6 +208,12 @@ int StorageBar::addCountedPiece(int c) {
   return count;
 }
 
+void StorageBar::setCount(int c, int count) {
+  if (!countedItem(c)) return;
+  counts[static_cast<std::size_t>(c - 1)] = count < 0 ? 0 : count;
+  showCount(c);
+}
+
 int StorageBar::useCountedPiece(int c) {
   if (!countedItem(c)) return 0;
   auto i = static_cast<std::size_t>(c - 1);

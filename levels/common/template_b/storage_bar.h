@@ -12,16 +12,17 @@
 
 namespace levels::template_b {
 
-// A counted item: one bar item standing for a set of pieces (pickups "thing" N), with a count
+// A counted item: one bar item standing for a set of pieces (pickups `stem` N), with a count
 // text on its icon. Piece N sets the flag `letter` N; the `fullSet`-th piece sets `fullSetFlag`.
 struct CountedItem {
   int item = 0;
   std::string letter;       // g: piece 15 sets g15
   std::vector<int> pieces;  // the pieces' numbers, so the scene declares their flags
   int fullSet = 0;
-  std::string fullSetFlag;  // gvarr
-  std::string count;        // the scene field of the count, gcout
-  std::string text;         // the count text inside the item's icon, txt1
+  std::string fullSetFlag;     // gvarr
+  std::string count;           // the scene field of the count, gcout
+  std::string text;            // the count text inside the item's icon, txt1
+  std::string stem = "thing";  // the pieces' names: "thing" N, or "ball" N in level seven
 };
 
 class StorageBar {
@@ -71,6 +72,8 @@ class StorageBar {
   // One piece of counted item c used: the count goes down (never below 0) and its text shows
   // it; the full-set mark stays, so the rest of the set can still be used. Returns the count.
   int useCountedPiece(int c);
+  // Counted item c's count set outright (a set given back), its text with it.
+  void setCount(int c, int count);
   const std::vector<CountedItem>& counted() const { return *counted_; }
 
   bool holds(int n) const;

@@ -120,9 +120,10 @@ class TableChecker {
         case Do::CountedPickup:
           if (a.n < 1 || a.n > static_cast<int>(t_.counted.size()))
             problem(where, "counted item " + std::to_string(a.n) + " of '" + a.path + "'");
-          else
-            flag(where, t_.counted[static_cast<std::size_t>(a.n - 1)].letter +
-                            std::to_string(numberInPath(a.path, "thing")));
+          else {
+            const CountedItem& c = t_.counted[static_cast<std::size_t>(a.n - 1)];
+            flag(where, c.letter + std::to_string(numberInPath(a.path, c.stem)));
+          }
           break;
         case Do::CountDown:
           if (a.n < 1 || a.n > static_cast<int>(t_.counted.size()))
@@ -131,9 +132,16 @@ class TableChecker {
         case Do::RemoveClue:
           if (!clueNames_.count(a.path)) problem(where, "unknown clue removal '" + a.path + "'");
           break;
+        case Do::Blocker:
+          if (t_.frame.blocker.empty()) problem(where, "the frame has no input blocker");
+          break;
+        case Do::Call:
+          if (a.path.empty()) problem(where, "a call without an operation");
+          break;
         case Do::Control:
         case Do::After:
         case Do::Later:
+        case Do::OnScene:
           walk(where, a.then, itemUse);
           break;
         default:
@@ -167,6 +175,7 @@ class TableChecker {
       if (p.panel.empty() || p.close.empty())
         problem(where, "a panel needs its clip and close button");
       walk(where, p.onClose, false);
+      walk(where, p.onOpen, false);
     }
   }
 
@@ -182,7 +191,7 @@ class TableChecker {
 
   void puzzle(const DialSpec& p) {
     std::string where = "puzzle " + p.cls;
-    label(where, p.view);
+    if (!p.view.empty()) label(where, p.view);
     if (p.stem.empty()) problem(where, "pieces without a stem");
     if (p.states < 2) problem(where, "pieces of " + std::to_string(p.states) + " states");
     if (p.pieces() == 0) problem(where, "no pieces");
@@ -244,6 +253,7 @@ class ClassChecker {
       need("scene", scene_, main, part);
     need("scene", scene_, main, t_.frame.panels.overlay);
     for (const auto& overlay : t_.frame.startHides) need("scene", scene_, main, overlay);
+    if (!t_.frame.blocker.empty()) need("scene", scene_, main, t_.frame.blocker);
     for (int k = 1; k <= StorageBar::kSlots; ++k)
       need("storage bar", scene_, main, "storagedevice.pos" + std::to_string(k));
     for (int n = 1; n <= t_.items; ++n)
@@ -255,6 +265,7 @@ class ClassChecker {
       need("panel " + p.panel, scene_, main, p.panel);
       need("panel " + p.panel, scene_, main, p.panel + "." + p.close);
       paths("panel " + p.panel, scene_, main, p.onClose);
+      paths("panel " + p.panel, scene_, main, p.onOpen);
     }
     for (std::size_t i = 0; i < t_.useRules.size(); ++i)
       paths("item use " + std::to_string(i + 1), scene_, 0, t_.useRules[i].effects);
@@ -289,6 +300,8 @@ class ClassChecker {
     for (const auto& a : actions) {
       if (namesClip(a.what)) need(where, cls, state, a.path);
       if (a.what == Do::Control || a.what == Do::After) paths(where, cls, state, a.then);
+      // Paths below the scene, on any of its views.
+      if (a.what == Do::OnScene) paths(where, scene_, 0, a.then);
     }
   }
   void puzzle(const DialSpec& p) {
@@ -298,6 +311,7 @@ class ClassChecker {
       problem(where, "no such class in the manifest");
       return;
     }
+    if (p.view.empty() && !placedBelow(scene_, p.cls)) problem(where, "not placed in the scene");
     if (auto state = scene_.stateOf(p.view); state && !placedClass(*state, p.cls))
       problem(where, "not placed on view " + quoted(p.view));
     for (int k = 1; k <= p.pieces(); ++k) {
@@ -316,6 +330,15 @@ class ClassChecker {
         problem(where, "piece '" + name + "' must start at state 1");
     }
     paths(where, *cls, 0, p.onSolved);
+  }
+  // Placed anywhere below `in` (an item panel's puzzle).
+  bool placedBelow(const plat::ClipClass& in, const std::string& cls) const {
+    for (const auto& c : in.children) {
+      if (c.className == cls) return true;
+      const plat::ClipClass* inner = lib_.clipClass(c.className);
+      if (inner && inner != &in && placedBelow(*inner, cls)) return true;
+    }
+    return false;
   }
   bool placedClass(int state, const std::string& cls) const {
     for (const auto& c : scene_.children)

@@ -1,0 +1,43 @@
+// Level seven's four dial puzzles. Every piece starts at its state 1.
+#include <vector>
+
+#include "levels/level7/ball_clips.h"
+#include "levels/level7/level7.h"
+
+namespace levels::level7 {
+
+using namespace template_b;
+
+std::vector<DialSpec> puzzles() {
+  return {
+      // Inside item 5's panel, on every view; the second and fourth dials may be swapped.
+      // Solved, the lid beside it shows item 8.
+      {"addpuz",
+       "",
+       "g",
+       11,
+       {{3, 5, 3, 4}, {3, 4, 3, 5}},
+       {},
+       {onScene({toState("panel3.stobj5", 2)})}},
+      // Beside the coloured balls, once key1 has been turned.
+      {"colorballpuz",
+       "zoom18",
+       "g",
+       15,
+       {std::vector<int>(kSolvedColours.begin(), kSolvedColours.end())},
+       {"open25"},
+       {setFlag("open20"), onScene({toState("ball", 2)})}},
+      // The red rack's lock, once the stage up close has shown its clues.
+      {"redpuz", "zoom17", "g", 11, {{3, 9, 5, 6}}, {"open6"}, {setFlag("open7"), view("zoom16")}},
+      // The cupboard's lock, once item 7's panel has been opened; item 7 is then spent.
+      {"woodpuz",
+       "zoom13",
+       "g",
+       4,
+       {{4, 2, 1, 3}},
+       {"open5"},
+       {setFlag("open10"), removeClue("freefun2"), view("zoom12")}},
+  };
+}
+
+}  // namespace levels::level7

@@ -1,6 +1,5 @@
 #include "levels/level8/own_clips.h"
 
-#include "levels/level8/board_and_exit.h"
 #include "levels/level8/clock_puzzle.h"
 #include "levels/level8/tile_puzzle.h"
 #include "levels/level8/timing_game.h"
@@ -13,8 +12,6 @@ void registerOwnClips(plat::Library& library) {
     library.registerClass(b.symbol, [&b] { return std::make_shared<Blinker>(b); });
   library.registerClass<TilePuzzle>("boardpuz");
   library.registerClass<ClockPuzzle>("clockpuz");
-  library.registerClass<PaperBoard>("dfh_2183");
-  library.registerClass<ExitClip>("asefv_2021");
 }
 
 }  // namespace levels::level8

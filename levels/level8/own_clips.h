@@ -1,6 +1,6 @@
 #pragma once
 // Level eight's own clip classes: the timing game and its blinkers, the tile and clock
-// puzzles, the notice board and the exit clip. The rest of the level is tables.
+// puzzles. The rest of the level is tables.
 #include "platform/library.h"
 
 namespace levels::level8 {

@@ -1,7 +1,8 @@
 #pragma once
-// What level eight's own clips need of their level scene. The scene implements it; a clip finds
-// it by walking up from itself to the first ancestor that offers it, so a clip that has left
-// the level finds none and does nothing.
+// What level eight's own clips (the timing game, its blinkers, the tile and clock puzzles)
+// need of their level scene. The scene implements it; a clip finds it by walking up from
+// itself to the first ancestor that offers it, so a clip that has left the level finds none
+// and does nothing.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,21 +17,13 @@ class ScenePort {
 
   virtual bool flag(std::string_view name) const = 0;
   virtual void setFlag(std::string_view name) = 0;
-  // A child of the scene in the view shown now (stop_mc, board, clock2, back_btn ...), or null.
+  // A child of the scene in the view shown now (stop_mc, board, clock2, stage3 ...), or null.
   virtual plat::Clip* part(std::string_view name) = 0;
   virtual void changeView(const std::string& label) = 0;
-  // The pickup "thing" N gets the hand cursor and takes item N into the bar on a tap-down; it
-  // is hidden at once when item N was taken before.
-  virtual void armPickup(plat::Clip* pickup) = 0;
   // freefun2, freefun4: a clue item leaves the bar once its puzzle is solved.
   virtual void removeAfterPuzzle(std::string_view name) = 0;
   // The shell's full-screen advert (interAdFun).
   virtual void askAdvert() = 0;
-  // The end of the game: the shell's options button hidden, the level scored (scoreFunc8),
-  // and the totals page 500 ms later (tweeningFunc8).
-  virtual void hideShellOptions() = 0;
-  virtual void scoreLevel() = 0;
-  virtual void tweeningFunc8() = 0;
 };
 
 ScenePort* portOf(plat::Clip* clip);

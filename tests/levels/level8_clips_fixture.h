@@ -27,14 +27,8 @@ class RecordingScene : public plat::Clip, public levels::level8::ScenePort {
   void setFlag(std::string_view name) override { flags[std::string(name)] = true; }
   plat::Clip* part(std::string_view name) override { return child(name); }
   void changeView(const std::string& label) override { calls.push_back("view " + label); }
-  void armPickup(plat::Clip* pickup) override {
-    if (pickup) calls.push_back("pickup " + pickup->name());
-  }
   void removeAfterPuzzle(std::string_view name) override { calls.emplace_back(name); }
   void askAdvert() override { calls.emplace_back("advert"); }
-  void hideShellOptions() override { calls.emplace_back("options hidden"); }
-  void scoreLevel() override { calls.emplace_back("scoreFunc8"); }
-  void tweeningFunc8() override { calls.emplace_back("tweeningFunc8"); }
 };
 
 class Level8Clips : public ::testing::Test {
@@ -45,11 +39,9 @@ class Level8Clips : public ::testing::Test {
       rt.library().loadManifest(std::string(PLONVIK_ASSET_DIR) + "/manifest/" + file);
     rt.library().validate();
     rt.setRoot(scene);
-    for (const char* part : {"stop_mc", "back_btn", "storagedevice", "prev_inv", "next_inv"}) {
-      auto c = std::make_shared<plat::Clip>();
-      c->setName(part);
-      scene->addChild(c);
-    }
+    auto stop = std::make_shared<plat::Clip>();
+    stop->setName("stop_mc");
+    scene->addChild(stop);
     blocker()->visible = false;
   }
   void TearDown() override { EXPECT_TRUE(rt.errors().empty()) << rt.errors().front(); }

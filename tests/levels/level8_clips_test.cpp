@@ -1,6 +1,5 @@
 // Level eight's own clips on a recording scene: the timing game's windows and runs, the tile
-// swaps, the clock's drag rules, the notice board and the exit clip, and what each leaves
-// behind when it goes from the display.
+// swaps and the clock's drag rules, and what each leaves behind when it goes from the display.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -231,7 +230,7 @@ TEST_F(TilePuzzleTest, NineSwapsSolve) {
   wait(1);
   EXPECT_TRUE(scene->flag("open1"));
   EXPECT_EQ(at("board")->currentState(), 6);
-  EXPECT_EQ(scene->calls, (std::vector<std::string>{"advert", "pickup thing3"}));
+  EXPECT_EQ(scene->calls, std::vector<std::string>{"advert"});
 }
 
 TEST_F(TilePuzzleTest, BoardLeftBeforeTheWinEndsActsNot) {
@@ -239,40 +238,6 @@ TEST_F(TilePuzzleTest, BoardLeftBeforeTheWinEndsActsNot) {
   scene->removeChild(at("board"));
   wait(1000);
   EXPECT_FALSE(scene->flag("open1"));
-}
-
-// ---- The notice board ----
-
-TEST_F(Level8Clips, BoardCountsThePapersAndKeepsItsTarget) {
-  plat::Clip* board = place("dfh_2183", "board");
-  plat::Clip* target = board->child("hitstobj1");
-  target->on(plat::EventType::TapDown, "hitobject", [](plat::Event&) {});
-  for (int k = 1; k <= 4; ++k) {
-    board->gotoAndStop(k + 1);
-    EXPECT_TRUE(scene->flag("ph" + std::to_string(k)));
-    EXPECT_EQ(board->child("boardpuz") != nullptr, k == 4);
-    if (k < 4) {
-      EXPECT_EQ(board->child("hitstobj1"), target);
-      EXPECT_TRUE(target->hasHandler(plat::EventType::TapDown, "hitobject"));
-    }
-  }
-  EXPECT_EQ(board->child("hitstobj1"), nullptr);
-  board->gotoAndStop(6);
-  EXPECT_EQ(scene->calls, std::vector<std::string>{"pickup thing3"});
-}
-
-// ---- The exit clip ----
-
-TEST_F(Level8Clips, ExitClipLeadsToTheDoorAndEndsTheGame) {
-  place("asefv_2021", "escapedoor");
-  tap("escapedoor.fr");
-  EXPECT_EQ(scene->calls, std::vector<std::string>{"view zoom21"});
-  scene->calls.clear();
-  at("escapedoor")->gotoAndStop(4);
-  for (const char* part : {"back_btn", "storagedevice", "prev_inv", "next_inv"})
-    EXPECT_FALSE(at(part)->visible) << part;
-  EXPECT_EQ(scene->calls,
-            (std::vector<std::string>{"options hidden", "scoreFunc8", "tweeningFunc8"}));
 }
 
 // ---- The clock puzzle ----

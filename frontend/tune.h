@@ -1,14 +1,13 @@
 #pragma once
-// The game ships no sound files: its music and its click are made here, as WAV file images
-// that SDL2_mixer loads like files.
-#include <cstdint>
+// The game ships no sound files: its music and its click are made here, as mono samples in
+// -1..1 at the rate the sound device plays, so that the mixer plays them as they are.
 #include <vector>
 
 namespace frontend {
 
-// A gentle tune of soft sine-wave chords, a few seconds long, that loops without a seam.
-std::vector<std::uint8_t> backgroundTuneWav();
+// A gentle tune of soft sine-wave chords, eight seconds long, that loops without a seam.
+std::vector<float> backgroundTune(int rate);
 // A short soft blip.
-std::vector<std::uint8_t> blipWav();
+std::vector<float> blip(int rate);
 
 }  // namespace frontend

@@ -132,6 +132,10 @@ int Window::run(const WindowOptions& options) {
     } else if (mustDraw_ || drawing_->changed(rt_)) {
       drawAndPresent();
     }
+    if (!soundOpened_) {  // once the first frame is up
+      soundOpened_ = true;
+      if (auto* sound = dynamic_cast<MixerSound*>(&rt_.sound())) sound->openDevice();
+    }
     if (options.quitAfterMs && played >= *options.quitAfterMs) break;
     // Nothing happens before the next display frame or timer unless an event comes: sleep
     // until then, so that a still page costs next to nothing.

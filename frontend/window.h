@@ -73,6 +73,7 @@ class Window {
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
   bool mustDraw_ = true, resized_ = false;
+  bool soundOpened_ = false;
   std::optional<long long> finger_;  // the touch that acts as the pointer
 };
 

@@ -157,6 +157,8 @@ class LevelHarness : public GameHarness {
 
  protected:
   plat::Clip* pathRoot() override { return scene(); }
+  // A suite over several levels names its level in SetUp, before this SetUp runs.
+  void setLevel(int level) { level_ = level; }
 
  private:
   int level_;

@@ -1,5 +1,5 @@
-// Level three's four dial puzzles: each solves on its target states with its precondition, and
-// only then; 300 ms after the solving tap it sets its flag, removes its clue item and returns.
+// Level three's dials beyond what every dial does (template_b_dials_test.cpp): the nine-piece
+// dial, one piece's steps and a fresh puzzle on every entry.
 #include <gtest/gtest.h>
 
 #include "level3_game.h"
@@ -35,46 +35,6 @@ class Level3Dials : public Level3Game {
     wait(100);
   }
 };
-
-TEST_F(Level3Dials, EachSolvesOnItsTargetsAndActs300MsLater) {
-  for (const auto& d : kDials) {
-    SCOPED_TRACE(d.cls);
-    enter(d);
-    set(d.needs);
-    expectSolvedThenActs(d, d.parent);
-    if (d.clueItem) {
-      EXPECT_FALSE(bar().holds(d.clueItem));
-      EXPECT_FALSE(at("storagedevice.stobj" + std::to_string(d.clueItem))->visible);
-    }
-    EXPECT_EQ(itemIn(1), 5);
-    EXPECT_EQ(itemIn(2), 0);
-  }
-}
-
-TEST_F(Level3Dials, WithoutThePreconditionNothingSolvesUntilTheNextTapAfterIt) {
-  for (const auto& d : kDials) {
-    if (d.cls == "slou3") continue;  // it has none
-    SCOPED_TRACE(d.cls);
-    enter(d);
-    if (d.cls == "slou2") flag("th1") = false;  // the dials come before item 1
-    int before = ads();
-    allOnTarget(d);
-    wait(400);
-    EXPECT_FALSE(puzzle(d)->solved());
-    EXPECT_FALSE(flag(d.sets));
-    EXPECT_EQ(view(), d.view);
-    set(d.needs);
-    if (d.cls == "slou2") flag("th1") = true;
-    wait(400);
-    EXPECT_FALSE(flag(d.sets));
-    // A full turn of one piece brings it back onto its target: that tap solves.
-    for (int n = 0; n < d.states; ++n) tap(piece(d, 1));
-    EXPECT_TRUE(puzzle(d)->solved());
-    EXPECT_EQ(ads() - before, 1);
-    wait(300);
-    EXPECT_TRUE(flag(d.sets));
-  }
-}
 
 TEST_F(Level3Dials, ThreeOnlySolvesWithEveryPieceOnItsOwnNumber) {
   const Dial& d = kDials[2];

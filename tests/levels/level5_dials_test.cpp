@@ -1,6 +1,5 @@
-// Level five's two dial puzzles: each solves on its target states with its precondition, and
-// only then; 300 ms after the solving tap it sets its flag, runs its clue removal and returns
-// (solv1 instead opens its own container and keeps the view).
+// Level five's dials beyond what every dial does (template_b_dials_test.cpp): the five-dial
+// lock met and solved again.
 #include <gtest/gtest.h>
 
 #include "level5_game.h"
@@ -20,7 +19,6 @@ struct Dial {
 
 const Dial kDials[] = {
     {"puzz", "zoom19", "zoom19", "s", 5, {1, 2, 3, 4, 5}, "open1", 2, "open5", "puzz.loc"},
-    {"solv2", "zoom5", "zoom4", "n", 11, {2, 6, 2}, "open4", 0, "open6", "cub.cu1"},
 };
 
 class Level5Dials : public Level5Game {
@@ -36,47 +34,6 @@ class Level5Dials : public Level5Game {
     wait(100);
   }
 };
-
-TEST_F(Level5Dials, EachSolvesOnItsTargetsAndActs300MsLater) {
-  for (const auto& d : kDials) {
-    SCOPED_TRACE(d.cls);
-    enter(d);
-    flag(d.need) = true;
-    expectSolvedThenActs(d, d.after);
-    if (d.clueItem) {
-      // The note leaves the bar and the later items move down one slot.
-      EXPECT_FALSE(bar().holds(2));
-      EXPECT_TRUE(flag("fr4"));
-      EXPECT_EQ(itemIn(1), 8);
-      EXPECT_EQ(itemIn(2), 9);
-      EXPECT_EQ(itemIn(3), 0);
-    } else {
-      EXPECT_EQ(itemIn(1), 2);
-    }
-  }
-}
-
-TEST_F(Level5Dials, WithoutThePreconditionNothingSolvesUntilTheNextTapAfterIt) {
-  for (const auto& d : kDials) {
-    SCOPED_TRACE(d.cls);
-    enter(d);
-    int before = ads();
-    allOnTarget(d);
-    wait(400);
-    EXPECT_FALSE(puzzle(d)->solved());
-    EXPECT_FALSE(flag(d.sets));
-    EXPECT_EQ(view(), d.view);
-    EXPECT_EQ(ads(), before);
-    flag(d.need) = true;
-    wait(400);
-    EXPECT_FALSE(flag(d.sets));
-    // A full turn of one piece brings it back onto its target: that tap solves.
-    for (int n = 0; n < d.states; ++n) tap(piece(d, 1));
-    EXPECT_TRUE(puzzle(d)->solved());
-    wait(300);
-    EXPECT_TRUE(flag(d.sets));
-  }
-}
 
 // Met again, the solved lock shows its arrangement and open container; solved once more it
 // asks for another advert but spends nothing further.

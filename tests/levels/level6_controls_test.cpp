@@ -1,6 +1,6 @@
-// Level six's manifest against its controls: in every view, closed and opened, every wired
-// control takes a tap at its centre, the dial pieces start at state 1, and nothing that lies
-// behind a lock can be seen or tapped before it opens.
+// Level six's controls beyond what every level's do (template_b_controls_test.cpp): nothing
+// behind a lock shows or takes taps before it opens, the dials start at 1, the stool's
+// shortcut and the clue panels.
 #include <gtest/gtest.h>
 
 #include "level6_game.h"
@@ -24,23 +24,6 @@ class Level6Controls : public Level6Game {
     EXPECT_FALSE(c->buttonMode) << where << ": '" << c->path() << "' takes taps";
   }
 };
-
-TEST_F(Level6Controls, EveryControlOfEveryViewTakesItsTap) {
-  const std::initializer_list<const char*> opened = {
-      "open1", "open2", "open3", "open4", "open5",  "open6", "open9", "open10",
-      "use9",  "use10", "use11", "use12", "open12", "use13", "use4",  "use8"};
-  sweepViews({std::begin(kViews), std::end(kViews)}, opened);
-  EXPECT_GT(checked, 100);
-}
-
-TEST_F(Level6Controls, TheMainViewsControlsShowTheHand) {
-  wait(100);
-  std::vector<std::string> wired = {"back_btn", "next_inv",  "prev_inv", "thing17",
-                                    "thing18",  "stool.op1", "cub1.op2"};
-  for (int k = 1; k <= 11; ++k) wired.push_back("hit" + std::to_string(k));
-  for (int n = 1; n <= 7; ++n) wired.push_back("storagedevice.stobj" + std::to_string(n));
-  for (const auto& path : wired) EXPECT_TRUE(at(path)->buttonMode) << path;
-}
 
 TEST_F(Level6Controls, NothingInsideALockShowsBeforeItOpensAndDialsStartAtOne) {
   wait(100);

@@ -1,6 +1,5 @@
-// Level six's six dial puzzles: each solves on its target states once all its preconditions
-// hold, and only then; 300 ms after the solving tap it sets its flag, spends its clue item if it
-// has one and returns to its parent view, where the opened clip shows.
+// Level six's dials beyond what every dial does (template_b_dials_test.cpp): the opened locks
+// on later entries.
 #include <gtest/gtest.h>
 
 #include "level6_game.h"
@@ -8,80 +7,7 @@
 namespace level6test {
 namespace {
 
-struct Dial {
-  std::string cls, view, parent, stem;
-  std::vector<int> targets;
-  std::vector<const char*> needs;
-  int clueItem;  // spent by the solution; 0: none
-  std::string sets;
-  std::string opened;  // the parent view's clip that the flag opens
-};
-
-const Dial kDials[] = {
-    {"sol1", "zoom3", "zoom1", "s", {6, 4, 9}, {"open8"}, 1, "open1", "cub.cu1"},
-    {"sol2", "zoom8", "zoom6", "n", {3, 2, 1}, {"open10", "cl2", "open9"}, 0, "open2", "elec"},
-    {"sol3", "zoom12", "zoom11", "a", {21, 19, 6, 6}, {"open7"}, 2, "open3", "cub1.cu1"},
-    {"sol4", "zoom14", "zoom13", "n", {3, 6, 9, 5}, {"use4"}, 0, "open4", "cub2.c1"},
-    {"sol5", "zoom15", "zoom13", "n", {2, 3, 1}, {"cl5"}, 0, "open5", "cub2.c2"},
-    {"sol6",
-     "zoom19",
-     "zoom18",
-     "n",
-     {5, 3, 9, 5},
-     {"open12", "open13", "open14", "open15"},
-     0,
-     "open6",
-     "woodbox"},
-};
-
-class Level6Dials : public Level6Game {
- public:
-  // Items 1 and 2 held, in slots 1 and 2.
-  void enter(const Dial& d) {
-    enterLevel();
-    wait(100);
-    give(1);
-    give(2);
-    go(d.view);
-    wait(100);
-  }
-  void setNeeds(const Dial& d, const char* except = nullptr) {
-    for (const char* n : d.needs)
-      if (!except || std::string(n) != except) flag(n) = true;
-  }
-};
-
-TEST_F(Level6Dials, EachSolvesOnItsTargetsAndActs300MsLater) {
-  for (const auto& d : kDials) {
-    SCOPED_TRACE(d.cls);
-    enter(d);
-    setNeeds(d);
-    expectSolvedThenActs(d, d.parent);
-    // Only the clue item of this lock leaves the bar; the other moves up.
-    for (int item : {1, 2}) EXPECT_EQ(bar().holds(item), item != d.clueItem) << item;
-    if (d.clueItem) {
-      EXPECT_EQ(itemIn(1), 3 - d.clueItem);
-    }
-  }
-}
-
-// Each precondition on its own holds the lock shut, however the dials stand.
-TEST_F(Level6Dials, EveryMissingPreconditionKeepsItShut) {
-  for (const auto& d : kDials)
-    for (const char* missing : d.needs) {
-      SCOPED_TRACE(d.cls + " without " + missing);
-      enter(d);
-      setNeeds(d, missing);
-      int before = ads();
-      allOnTarget(d);
-      wait(400);
-      EXPECT_FALSE(puzzle(d)->solved());
-      EXPECT_FALSE(flag(d.sets));
-      EXPECT_EQ(view(), d.view);
-      EXPECT_EQ(ads(), before);
-      EXPECT_TRUE(bar().holds(1) && bar().holds(2));
-    }
-}
+using Level6Dials = Level6Game;
 
 // A clue item already spent is not spent twice, and the lock's view shows it open on every
 // later entry.

@@ -20,10 +20,9 @@ namespace tb = levels::template_b;
 
 // Paths start at the level scene. A new scene's start is still 100 ms away when a test begins
 // or enters the level again.
-template <int Level>
-class TemplateBGame : public testgame::LevelHarness<tb::SceneB> {
+class TemplateBLevel : public testgame::LevelHarness<tb::SceneB> {
  public:
-  TemplateBGame() : testgame::LevelHarness<tb::SceneB>(Level, "bg1") {}
+  explicit TemplateBLevel(int level) : testgame::LevelHarness<tb::SceneB>(level, "bg1") {}
 
   tb::StorageBar& bar() { return scene()->bar; }
   bool& flag(const std::string& name) {
@@ -126,12 +125,12 @@ class TemplateBGame : public testgame::LevelHarness<tb::SceneB> {
     return b && b->visible;
   }
   // Every view, closed and then with the flags `opened` set, swept on a new entry each.
-  void sweepViews(const std::vector<const char*>& views,
-                  std::initializer_list<const char*> opened) {
+  void sweepViews(const std::vector<const char*>& views, const std::vector<const char*>& opened) {
     for (bool open : {false, true}) {
       enterLevel();
       wait(100);
-      if (open) set(opened);
+      if (open)
+        for (const char* f : opened) flag(f) = true;
       for (const char* v : views) {
         go(v);
         wait(150);  // the dials arm
@@ -148,6 +147,24 @@ class TemplateBGame : public testgame::LevelHarness<tb::SceneB> {
         << where << ": '" << c->path() << "' shows before it can be found";
   }
   int checked = 0;
+};
+
+template <int Level>
+class TemplateBGame : public TemplateBLevel {
+ public:
+  TemplateBGame() : TemplateBLevel(Level) {}
+};
+
+// A suite over a table of per-level rows: each row names its level, and each case plays it.
+template <class Row>
+class TemplateBLevels : public TemplateBLevel, public ::testing::WithParamInterface<Row> {
+ public:
+  TemplateBLevels() : TemplateBLevel(0) {}
+  void SetUp() override {
+    setLevel(this->GetParam().level);
+    TemplateBLevel::SetUp();
+  }
+  const Row& row() const { return this->GetParam(); }
 };
 
 }  // namespace templatebtest

@@ -1,0 +1,119 @@
+// The manifests of levels three to six against their controls, one row each: in every view,
+// closed and opened, every wired control takes a tap at its centre; the main view's controls
+// show the hand; and no item that is not yet picked can be seen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+
+#include "tests/levels/template_b_game.h"
+
+namespace {
+
+struct ControlsRow {
+  int level;
+  std::vector<const char*> views;   // every view the player can reach
+  std::vector<const char*> opened;  // flags that open what the views hold shut
+  int atLeast;                      // controls the sweep must meet
+  int hotspots, items;
+  std::vector<const char*> moreWired;  // main-view controls beyond back, arrows, hotspots, icons
+  // Items that lie behind a lock, a switch or a step and must not show before; the level's own
+  // test covers it when empty.
+  std::set<int> foundLater;
+  std::vector<const char*> reachedOpenOnly;  // views reached only through an opened clip
+};
+
+const ControlsRow kLevels[] = {
+    {3,
+     {"bg1", "zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6", "zoom7", "zoom8", "zoom9",
+      "zoom10", "zoom12", "zoom13", "zoom15", "zoom16", "zoom18", "zoom19", "zoom20"},
+     {"open1", "open2", "open3", "open4", "open5", "use1", "use2", "use3", "use4", "use5"},
+     80,
+     10,
+     10,
+     {},
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+     {"zoom12"}},  // the open doll house
+    {4,
+     {"bg1",    "zoom1",  "zoom2",  "zoom3",  "zoom4",  "zoom5",  "zoom6",
+      "zoom8",  "zoom10", "zoom11", "zoom13", "zoom15", "zoom16", "zoom17",
+      "zoom19", "zoom20", "zoom21", "zoom22", "zoom23", "zoom27", "zoom28"},
+     {"open1", "open2", "open3", "open4", "open7", "use1", "use2", "use24"},
+     100,
+     16,
+     23,
+     {},
+     {1, 2, 3, 4, 9, 10, 13},  // every other item lies free from the start
+     {}},
+    {5,
+     {"bg1", "zoom1", "zoom3", "zoom4", "zoom5", "zoom9", "zoom10", "zoom11", "zoom12", "zoom14",
+      "zoom16", "zoom19", "zoom20", "zoom21"},
+     {"open4", "open5", "open6", "use1", "use2", "use3", "use4", "use5"},
+     80,
+     9,
+     10,
+     {},
+     {2, 3, 4, 5, 6, 7, 9, 10},  // items 1 and 8 lie free from the start
+     {"zoom10", "zoom14"}},      // the open sofa and the open cupboard door
+    {6,
+     {"bg1",    "zoom1",  "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom8",
+      "zoom9",  "zoom10", "zoom11", "zoom12", "zoom13", "zoom14", "zoom15",
+      "zoom17", "zoom18", "zoom19", "zoom21", "zoom22", "zoom23", "zoom24"},
+     {"open1", "open2", "open3", "open4", "open5", "open6", "open9", "open10", "use9", "use10",
+      "use11", "use12", "open12", "use13", "use4", "use8"},
+     100,
+     11,
+     7,
+     {"thing17", "thing18", "stool.op1", "cub1.op2"},
+     {},
+     {}},
+};
+
+// Test names show the row, not its bytes.
+void PrintTo(const ControlsRow& r, std::ostream* os) {
+  *os << "level" << r.level;
+}
+
+using TemplateBControls = templatebtest::TemplateBLevels<ControlsRow>;
+
+TEST_P(TemplateBControls, EveryControlOfEveryViewTakesItsTap) {
+  sweepViews(row().views, row().opened);
+  // The sweep met the hotspots, shortcuts, targets, pickups, dials and arrows.
+  EXPECT_GT(checked, row().atLeast);
+}
+
+// The main view wires the back button, the arrows and the hotspots, the bar start the icons;
+// each shows the hand.
+TEST_P(TemplateBControls, TheMainViewsControlsShowTheHand) {
+  wait(100);
+  std::vector<std::string> wired = {"back_btn", "next_inv", "prev_inv"};
+  for (const char* c : row().moreWired) wired.push_back(c);
+  for (int k = 1; k <= row().hotspots; ++k) wired.push_back("hit" + std::to_string(k));
+  for (int n = 1; n <= row().items; ++n) wired.push_back("storagedevice.stobj" + std::to_string(n));
+  for (const auto& path : wired) EXPECT_TRUE(at(path)->buttonMode) << path;
+}
+
+TEST_P(TemplateBControls, NoItemShowsBeforeItsPlaceIsOpen) {
+  const std::set<int>& later = row().foundLater;
+  if (later.empty()) GTEST_SKIP() << "the level's own test covers it";
+  wait(100);
+  for (const char* v : row().views) {
+    const auto& skip = row().reachedOpenOnly;
+    if (std::find_if(skip.begin(), skip.end(),
+                     [v](const char* s) { return std::string(s) == v; }) != skip.end())
+      continue;
+    go(v);
+    expectNoItemShown(scene(), v, [&later](int item) { return later.count(item) > 0; });
+  }
+  for (int n = 1; n <= row().items; ++n)
+    EXPECT_TRUE(
+        game::visibleArea(*at("storagedevice.stobj" + std::to_string(n)), display()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsThreeToSix, TemplateBControls, ::testing::ValuesIn(kLevels),
+                         [](const ::testing::TestParamInfo<ControlsRow>& info) {
+                           return "level" + std::to_string(info.param.level);
+                         });
+
+}  // namespace

@@ -1,0 +1,275 @@
+// The dial puzzles of levels three to six, one row each: every dial solves on its target
+// states once all its preconditions hold, and only then; 300 ms after the solving tap it sets
+// its flag, spends its clue item if it has one and returns to its parent view (or opens a clip
+// of its own), where the opened clip shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "tests/levels/template_b_game.h"
+
+namespace {
+
+struct DialRow {
+  int level;
+  std::string cls, view, after, stem;  // cls: the puzzle's instance on its view
+  int states;
+  std::vector<int> targets;
+  std::vector<const char*> needs;  // flags of the precondition
+  std::vector<int> held;           // items given before the view is entered, in bar order
+  int clueItem;                    // spent by the solution; 0: none
+  const char* guard;               // the once-flag of the spending; "": none
+  std::string sets;
+  std::string opened;  // the clip that the solution opens, in the view shown after it
+};
+
+const DialRow kDials[] = {
+    {3, "slou1", "zoom4", "zoom3", "s", 10, {7, 4, 2}, {"open1"}, {5}, 0, "", "open2", "cub.cu1"},
+    // Item 1 is slou2's clue and its precondition th1 at once.
+    {3,
+     "slou2",
+     "zoom10",
+     "zoom9",
+     "n",
+     6,
+     {3, 2, 4},
+     {"th1"},
+     {5, 1},
+     1,
+     "fr2",
+     "open3",
+     "home.door"},
+    {3,
+     "slou3",
+     "zoom8",
+     "zoom7",
+     "a",
+     9,
+     {1, 2, 3, 4, 5, 6, 7, 8, 9},
+     {},
+     {5},
+     0,
+     "",
+     "open4",
+     "cub1.cu2"},
+    {3,
+     "slou4",
+     "zoom16",
+     "zoom15",
+     "d",
+     9,
+     {8, 8, 4, 6},
+     {"open7"},
+     {5, 2},
+     2,
+     "fr3",
+     "open5",
+     "cub2.cu3"},
+    {4,
+     "solution1",
+     "zoom23",
+     "zoom22",
+     "s",
+     11,
+     {6, 2, 5, 4},
+     {"cl1"},
+     {5, 6, 9, 7},
+     0,
+     "",
+     "open1",
+     "box"},
+    {4,
+     "solution2",
+     "zoom11",
+     "zoom10",
+     "n",
+     11,
+     {3, 8, 2},
+     {"use3"},
+     {5, 6, 9, 7},
+     9,
+     "fr1",
+     "open2",
+     "cup.cu1"},
+    // solv1, placed as the level's puzz, opens its own container and keeps the view.
+    {5,
+     "puzz",
+     "zoom19",
+     "zoom19",
+     "s",
+     5,
+     {1, 2, 3, 4, 5},
+     {"open1"},
+     {2, 8, 9},
+     2,
+     "fr4",
+     "open5",
+     "puzz.loc"},
+    {5,
+     "solv2",
+     "zoom5",
+     "zoom4",
+     "n",
+     11,
+     {2, 6, 2},
+     {"open4"},
+     {2, 8, 9},
+     0,
+     "",
+     "open6",
+     "cub.cu1"},
+    {6,
+     "sol1",
+     "zoom3",
+     "zoom1",
+     "s",
+     10,
+     {6, 4, 9},
+     {"open8"},
+     {1, 2},
+     1,
+     "fr1",
+     "open1",
+     "cub.cu1"},
+    {6,
+     "sol2",
+     "zoom8",
+     "zoom6",
+     "n",
+     3,
+     {3, 2, 1},
+     {"open10", "cl2", "open9"},
+     {1, 2},
+     0,
+     "",
+     "open2",
+     "elec"},
+    {6,
+     "sol3",
+     "zoom12",
+     "zoom11",
+     "a",
+     26,
+     {21, 19, 6, 6},
+     {"open7"},
+     {1, 2},
+     2,
+     "fr2",
+     "open3",
+     "cub1.cu1"},
+    {6,
+     "sol4",
+     "zoom14",
+     "zoom13",
+     "n",
+     10,
+     {3, 6, 9, 5},
+     {"use4"},
+     {1, 2},
+     0,
+     "",
+     "open4",
+     "cub2.c1"},
+    {6, "sol5", "zoom15", "zoom13", "n", 3, {2, 3, 1}, {"cl5"}, {1, 2}, 0, "", "open5", "cub2.c2"},
+    {6,
+     "sol6",
+     "zoom19",
+     "zoom18",
+     "n",
+     10,
+     {5, 3, 9, 5},
+     {"open12", "open13", "open14", "open15"},
+     {1, 2},
+     0,
+     "",
+     "open6",
+     "woodbox"},
+};
+
+class TemplateBDials : public templatebtest::TemplateBLevels<DialRow> {
+ public:
+  // The row's items held, its preconditions all false, its view entered and its dials armed.
+  void enter() {
+    enterLevel();
+    wait(100);
+    for (int item : row().held) give(item);
+    for (const char* n : row().needs) flag(n) = false;
+    go(row().view);
+    wait(100);
+  }
+  void setNeeds(const char* except = nullptr) {
+    for (const char* n : row().needs)
+      if (!except || std::string(n) != except) flag(n) = true;
+  }
+  // The held items, in order, without the spent one.
+  void expectBarHolds(const std::vector<int>& items) {
+    for (std::size_t k = 0; k < items.size(); ++k)
+      EXPECT_EQ(itemIn(static_cast<int>(k) + 1), items[k]) << "slot " << k + 1;
+    EXPECT_EQ(itemIn(static_cast<int>(items.size()) + 1), 0);
+  }
+};
+
+TEST_P(TemplateBDials, SolvesOnItsTargetsAndActs300MsLater) {
+  const DialRow& d = row();
+  enter();
+  setNeeds();
+  expectSolvedThenActs(d, d.after);
+  std::vector<int> left = d.held;
+  left.erase(std::remove(left.begin(), left.end(), d.clueItem), left.end());
+  expectBarHolds(left);
+  if (d.clueItem) {
+    EXPECT_FALSE(bar().holds(d.clueItem));
+    EXPECT_FALSE(at("storagedevice.stobj" + std::to_string(d.clueItem))->visible);
+    EXPECT_TRUE(flag(d.guard));
+  }
+}
+
+// Each precondition on its own holds the lock shut, however the dials stand.
+TEST_P(TemplateBDials, EveryMissingPreconditionKeepsItShut) {
+  const DialRow& d = row();
+  for (const char* missing : d.needs) {
+    SCOPED_TRACE(std::string("without ") + missing);
+    enter();
+    setNeeds(missing);
+    int before = ads();
+    allOnTarget(d);
+    wait(400);
+    EXPECT_FALSE(puzzle(d)->solved());
+    EXPECT_FALSE(flag(d.sets));
+    EXPECT_EQ(view(), d.view);
+    EXPECT_EQ(ads(), before);
+    for (int item : d.held) EXPECT_TRUE(bar().holds(item)) << item;
+  }
+}
+
+// A precondition that comes true after the dials stand on target solves nothing by itself;
+// the next tap that leaves them on target does.
+TEST_P(TemplateBDials, WithoutThePreconditionNothingSolvesUntilTheNextTapAfterIt) {
+  const DialRow& d = row();
+  if (d.needs.empty()) GTEST_SKIP() << d.cls << " has no precondition";
+  enter();
+  int before = ads();
+  allOnTarget(d);
+  wait(400);
+  EXPECT_FALSE(puzzle(d)->solved());
+  EXPECT_FALSE(flag(d.sets));
+  EXPECT_EQ(view(), d.view);
+  EXPECT_EQ(ads(), before);
+  setNeeds();
+  wait(400);
+  EXPECT_FALSE(flag(d.sets));
+  // A full turn of one piece brings it back onto its target: that tap solves.
+  for (int n = 0; n < d.states; ++n) tap(piece(d, 1));
+  EXPECT_TRUE(puzzle(d)->solved());
+  EXPECT_EQ(ads() - before, 1);
+  wait(300);
+  EXPECT_TRUE(flag(d.sets));
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsThreeToSix, TemplateBDials, ::testing::ValuesIn(kDials),
+                         [](const ::testing::TestParamInfo<DialRow>& info) {
+                           return "level" + std::to_string(info.param.level) + "_" + info.param.cls;
+                         });
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "app/game/game_setup.h"
 #include "app/game/runner.h"
 #include "app/game/screen_area.h"
+#include "shell/mainclass.h"
 
 namespace game {
 
@@ -37,6 +38,36 @@ std::string firstOpenLevelButton(plat::Runtime& rt) {
   return "";
 }
 
+std::string levelInWords(int level) {
+  static const char* const words[] = {"one",  "two", "three", "four",
+                                      "five", "six", "seven", "eight"};
+  if (level >= 1 && level <= 8) return std::string("level ") + words[level - 1];
+  return "level " + std::to_string(level);
+}
+
+bool showing(plat::Clip& root, const char* name) {
+  plat::Clip* c = root.child(name);
+  return c && c->shownOnStage();
+}
+
+// The page as the player knows it, with what lies open over it: the names the player reads
+// on the screen, not the labels the game keeps its pages under.
+std::string whatThePlayerSees(plat::Runtime& rt) {
+  plat::Clip* root = rt.root();
+  if (!root) return "nothing";
+  const std::string page = root->currentLabel();
+  if (page == "playPage") return "the title page";
+  if (page == "levelpage") return "the level select";
+  if (page == "escapepage") return "the level complete page";
+  if (page == "scorepage") return "the totals page";
+  if (page == "compage") return "the end page";
+  if (page != "addlevel") return "the loading page";
+  std::string seen = levelInWords(shell::mainclass().lev);
+  if (shell::mainclass().optionsVar) seen += ", the options panel open over it";
+  if (showing(*root, "gamesClose_mc")) seen += ", the quit dialog asking over it";
+  return seen;
+}
+
 // Plays one step; prints its report only when something in it failed.
 bool play(plat::Runtime& rt, std::ostream& out, int number, int total, const Step& step) {
   std::string text = step.script(rt);
@@ -50,7 +81,7 @@ bool play(plat::Runtime& rt, std::ostream& out, int number, int total, const Ste
   runner.setOutput(report, report);
   std::istringstream script(text);
   int code = runner.run(script, "demo step " + std::to_string(number));
-  out << "  page reached: " << (rt.root() ? rt.root()->currentLabel() : "none") << "\n";
+  out << "  the player sees: " << whatThePlayerSees(rt) << "\n";
   if (code != 0) out << report.str();
   return code == 0;
 }
@@ -69,7 +100,7 @@ const std::vector<Step>& steps() {
          std::string button = firstOpenLevelButton(rt);
          if (button.empty()) return "";
          return "tap coml.comlevel." + button +
-                "\nwait 0\nexpect page addlevel\nexpect field shell.bgClip \"level" +
+                "\nwait 200\nexpect page addlevel\nexpect field shell.bgClip \"level" +
                 button.substr(4) + "\"\n";
        }},
       {"open the options panel",
@@ -92,8 +123,7 @@ int playDemo(plat::Runtime& rt, std::ostream& out) {
   const auto& all = steps();
   for (std::size_t i = 0; i < all.size(); ++i)
     if (!play(rt, out, int(i) + 1, int(all.size()), all[i])) return 1;
-  if (plat::Clip* level = currentLevel())
-    out << "Now in " << level->className() << "; the demo played every step as expected.\n";
+  out << "Now in " << whatThePlayerSees(rt) << "; the demo played every step as expected.\n";
   return 0;
 }
 

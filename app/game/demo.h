@@ -1,6 +1,6 @@
 #pragma once
 // The built-in demo: the game's opening pages played on the virtual clock, each step and the
-// page it reaches printed, for machines without a display.
+// page the player then sees printed, for machines without a display.
 #include <ostream>
 
 #include "platform/runtime.h"

@@ -21,9 +21,6 @@ bool usable(FcPattern* font) {
   return true;
 }
 
-// More faces open at once than this are closed together: sizes change while clips scale.
-constexpr std::size_t kMaxOpenFonts = 96;
-
 }  // namespace
 
 Fonts::Fonts() {
@@ -32,8 +29,8 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
-  for (auto& [key, font] : open_)
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, face] : open_)
+    if (face.font) TTF_CloseFont(face.font);
   for (auto& [key, faces] : sorted_)
     for (auto& face : faces) FcCharSetDestroy(face.chars);
   TTF_Quit();
@@ -91,18 +88,17 @@ bool Fonts::covers(const FontFace& face, char32_t ch) {
 }
 
 TTF_Font* Fonts::open(const FontFace& face, int px) {
-  auto key = std::make_tuple(face.file, face.index, px);
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), px, face.index);
-  open_[key] = font;  // a face that fails stays failed: no retry every frame
-  return font;
-}
-
-void Fonts::trim() {
-  if (open_.size() < kMaxOpenFonts) return;
-  for (auto& [key, font] : open_)
-    if (font) TTF_CloseFont(font);
-  open_.clear();
+  auto [it, added] = open_.try_emplace(std::make_pair(face.file, face.index));
+  OpenFace& f = it->second;
+  if (added) {
+    // A face that fails stays failed: no retry every frame.
+    f.font = TTF_OpenFontIndex(face.file.c_str(), px, face.index);
+    f.px = px;
+  } else if (f.font && f.px != px) {
+    if (TTF_SetFontSize(f.font, px) != 0) return nullptr;
+    f.px = px;
+  }
+  return f.font;
 }
 
 }  // namespace frontend

@@ -1,11 +1,13 @@
 #pragma once
-// The installed fonts, found through fontconfig per language and opened with SDL2_ttf at the
-// pixel sizes the text asks for.
+// The installed fonts, found through fontconfig per language and opened with SDL2_ttf: each
+// face once, set to the pixel size the text asks for when it is used (a CJK face opened anew
+// at every size a resized window asks for would cost megabytes each time).
 #include <SDL_ttf.h>
 
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 struct _FcCharSet;
@@ -33,18 +35,20 @@ class Fonts {
   const FontFace* faceFor(const std::string& lang, const std::string& family, bool bold,
                           const std::u32string& chars);
   static bool covers(const FontFace& face, char32_t ch);
-  // The face opened at px pixels per em; nullptr when the file cannot be read.
+  // The face, set to px pixels per em until the next open() of it at another size; nullptr
+  // when the file cannot be read. Fonts from open() stay valid as long as this object.
   TTF_Font* open(const FontFace& face, int px);
-  // Closes the open faces when there are many (sizes change while clips scale). Fonts from
-  // open() stay valid until then.
-  void trim();
 
  private:
   const std::vector<FontFace>& candidates(const std::string& lang, const std::string& family,
                                           bool bold);
 
   std::map<std::tuple<std::string, std::string, bool>, std::vector<FontFace>> sorted_;
-  std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+  struct OpenFace {
+    TTF_Font* font = nullptr;
+    int px = 0;
+  };
+  std::map<std::pair<std::string, int>, OpenFace> open_;
 };
 
 }  // namespace frontend

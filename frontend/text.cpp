@@ -327,7 +327,8 @@ std::vector<Line> layOut(Fonts& fonts, const std::string& text, int px, bool bol
 }
 
 // Glyphs over clear pixels of their own colour, so that blending their edges keeps it.
-SDL_Surface* paint(const std::vector<Line>& lines, Align align, std::uint32_t colour) {
+SDL_Surface* paint(Fonts& fonts, int px, const std::vector<Line>& lines, Align align,
+                   std::uint32_t colour) {
   int w = 0, h = 0;
   for (auto& ln : lines) w = std::max(w, ln.w), h += ln.ascent + ln.descent;
   if (w <= 0 || h <= 0) return nullptr;
@@ -340,7 +341,8 @@ SDL_Surface* paint(const std::vector<Line>& lines, Align align, std::uint32_t co
   for (auto& ln : lines) {
     int x = align == Align::Left ? 0 : align == Align::Right ? w - ln.w : (w - ln.w) / 2;
     for (auto& piece : ln.pieces) {
-      if (!piece.font || piece.utf8.empty()) continue;
+      // The face is shared by every size: set to this text's again.
+      if (!piece.font || piece.utf8.empty() || !fonts.open(*piece.face, px)) continue;
       prepare(piece.font, piece);
       SDL_Surface* glyphs = TTF_RenderUTF8_Blended(piece.font, piece.utf8.c_str(), ink);
       if (glyphs) {
@@ -389,7 +391,8 @@ const TextImage* TextRenderer::image(const std::string& text, int px, bool bold,
   auto it = cache_.find(key);
   if (it == cache_.end()) {
     Cached entry;
-    if (SDL_Surface* surface = paint(layOut(fonts_, text, px, bold, maxWidth), align, colour)) {
+    if (SDL_Surface* surface =
+            paint(fonts_, px, layOut(fonts_, text, px, bold, maxWidth), align, colour)) {
       entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       entry.image.w = surface->w, entry.image.h = surface->h;
       bytes_ += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
@@ -431,7 +434,6 @@ void TextRenderer::endFrame() {
     }
     if (bytes_ <= kKeepBytes) break;
   }
-  fonts_.trim();
 }
 
 }  // namespace frontend

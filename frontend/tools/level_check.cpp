@@ -1,4 +1,4 @@
-// Levels one and three played with the mouse in the real window, run under a virtual display.
+// Levels one, three and seven played with the mouse in the real window, under a virtual display.
 //
 //   plonvik_level_check level1 OUTDIR
 //     From the title page through the level select into level one, then its first steps with
@@ -11,6 +11,11 @@
 //     into the storage bar, the back button, the dial of zoom8, and item 10 selected and used
 //     on the chair. Saves OUTDIR/level3_start.png, level3_bg1.png (the main view, an item in
 //     the bar) and level3_zoom.png (the close-up the dial opened).
+//   plonvik_level_check level7 OUTDIR
+//     Likewise into level seven: item 1 picked and used on the box with the cross behind the
+//     blocker, the glows of the selection, items 2 and 3, and item 3's panel slid in, its
+//     button and item 6 clicked, and closed on the release of its close button. Saves
+//     OUTDIR/level7_start.png, level7_bg1.png and level7_panel.png.
 //
 // The window is stretched out of proportion first, so that every click goes through the
 // window's conversion from its pixels to the design area. After each step the scene's views,
@@ -418,12 +423,75 @@ void levelThree(const fs::path& outDir) {
   game.checkNoErrors("level three");
 }
 
+// ---- window/level7-mouse ----
+
+void levelSeven(const fs::path& outDir) {
+  SaveFolder save("level7");
+  GameInWindow game(save.path());
+  if (!stretchWindow(game)) return;
+  Mouse mouse(game);
+  Play play(game, mouse);
+  if (!enterLevel(game, play, 7)) return;
+
+  play.step("level seven starts in bg1");
+  play.label("level", "bg1");
+  play.flag("gamestart", true);
+  play.visible("level.back_btn", false);
+  play.visible("level.stop_mc", false);
+  const plat::Rect firstSlot = game.bounds("level.storagedevice.pos1");
+  game.screenshot(outDir / "level7_start.png");
+
+  play.step("item 1 on the box with the cross, behind the blocker");
+  if (!play.tap("level.thing1")) return;
+  play.number("level.storagedevice.pos1.objectId", 1);
+  if (!play.tap("level.hit1")) return;
+  play.label("level", "zoom8");
+  if (!play.tap("level.storagedevice.stobj1")) return;
+  play.number("level.storagedevice.stobj1.glows", 1);
+  play.number("level.storagedevice.pos1.glows", 1);
+  if (!play.tap("level.plusbox.hitstobj1")) return;
+  play.flag("use1", true);
+  play.visible("level.stop_mc", true);
+  play.number("level.storagedevice.pos1.glows", 0);
+  play.wait(1300);
+  play.state("level.plusbox", 5);
+  play.visible("level.stop_mc", false);
+  if (!play.tap("level.plusbox.thing2") || !play.tap("level.plusbox.thing3")) return;
+  play.number("level.storagedevice.pos2.objectId", 3);
+  game.turns(100);
+  game.screenshot(outDir / "level7_zoom.png");
+
+  play.step("item 3's panel in, its button, item 6, and out on the release of its close");
+  if (!play.tap("level.storagedevice.stobj3")) return;
+  play.flag("panelvar1", true);
+  play.wait(600);
+  game.turns(30);
+  if (!play.tap("level.panel1.ghkjhkjh_2333.ab")) return;
+  play.state("level.storagedevice.stobj3", 2);
+  if (!play.tap("level.panel1.ghkjhkjh_2333.thing6")) return;
+  play.number("level.storagedevice.pos3.objectId", 6);
+  game.screenshot(outDir / "level7_panel.png");
+  if (!play.tap("level.panel1.close1")) return;
+  play.flag("panelvar1", false);
+  play.flag("fr1", true);
+  play.number("level.storagedevice.pos2.objectId", 6);
+  play.wait(1100);
+  if (!play.tap("level.back_btn")) return;
+  play.label("level", "bg1");
+  game.turns(100);
+  game.screenshot(outDir / "level7_bg1.png");
+
+  comparePictures(game, outDir / "level7_start.png", outDir / "level7_bg1.png",
+                  outDir / "level7_panel.png", firstSlot);
+  game.checkNoErrors("level seven");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string level = argc > 1 ? argv[1] : "";
-  if (argc != 3 || (level != "level1" && level != "level3")) {
-    std::cerr << "usage: plonvik_level_check level1|level3 OUTDIR\n";
+  if (argc != 3 || (level != "level1" && level != "level3" && level != "level7")) {
+    std::cerr << "usage: plonvik_level_check level1|level3|level7 OUTDIR\n";
     return 2;
   }
   const fs::path outDir = argv[2];
@@ -431,8 +499,10 @@ int main(int argc, char** argv) {
     fs::create_directories(outDir);
     if (level == "level1")
       levelOne(outDir);
-    else
+    else if (level == "level3")
       levelThree(outDir);
+    else
+      levelSeven(outDir);
   } catch (const std::exception& e) {
     check(false, std::string("stopped by an error: ") + e.what());
   }

@@ -32,12 +32,12 @@ class FollowingSlot : public template_b::BarPaging {
     }
   }
 
-  void afterPickup(StorageBar& bar) const override { bar.move_inv(); }
+  void afterPickup(StorageBar& bar) const override { bar.compact(); }
 
   void next(StorageBar& bar) const override {
     if (bar.scount1 < StorageBar::kPages - 1) {
       ++bar.scount1;
-      checkout(bar);
+      checkPageFlags(bar);
     }
     bar.scount2 = StorageBar::kPageSize * bar.scount1;
     if (bar.scount1 == 1 || bar.scount1 == 2) {
@@ -52,7 +52,7 @@ class FollowingSlot : public template_b::BarPaging {
   void prev(StorageBar& bar) const override {
     int p = bar.scount1;
     if (p == 0) return;  // the blocker covers the arrow on page 0
-    checkout(bar);
+    checkPageFlags(bar);
     bar.scount2 = StorageBar::kPageSize * (p - 1) + 1;
     bar.scount3 = StorageBar::kPageSize * (p - 1);
     if (p == 1) {
@@ -68,7 +68,7 @@ class FollowingSlot : public template_b::BarPaging {
 
  private:
   // The check at every arrow press: the flags from slots 6, 11 and 16, the next arrow with them.
-  static void checkout(StorageBar& bar) {
+  static void checkPageFlags(StorageBar& bar) {
     if (!bar.taken(6) && !bar.inVar[0]) {
       bar.inVar[0] = false;
       bar.setNext(false, kPagedOffAlpha);

@@ -72,7 +72,7 @@ void LampPuzzle::succeed() {
   SceneB* level = SceneB::of(this);
   if (!level) return;
   level->flags.set("open4");
-  level->clueRemoval("freefun3");
+  level->runClueRemoval("freefun3");
   if (plat::Clip* stage = level->child("stage1")) stage->gotoAndStop(2);
 }
 

@@ -92,7 +92,7 @@ class InventoryBarA : public ::testing::Test {
   }
   void remove(const std::vector<int>& items) {
     for (int n : items) flags->at("mi", n) = true;
-    bar->moveinventory();
+    bar->carryOutRemovals();
   }
   std::vector<int> contents() const {
     std::vector<int> out;

@@ -58,7 +58,7 @@ TEST_F(Level3Scene, TheBackStackHoldsEveryParentPushedAndPopsTheTop) {
 
 TEST_F(Level3Scene, BackWithAnEmptyStackDoesNothing) {
   wait(100);
-  scene()->backfun();
+  scene()->goBack();
   EXPECT_EQ(view(), "bg1");
   EXPECT_TRUE(scene()->backarray.empty());
 }

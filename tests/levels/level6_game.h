@@ -17,7 +17,7 @@ class Level6Game : public templatebtest::TemplateBGame<6> {
   void takePiece(int family, int n) {
     auto piece = std::make_shared<plat::Clip>();
     piece->setName("thing" + std::to_string(n));
-    scene()->addfun(family, piece.get());
+    scene()->pickUpPiece(family, piece.get());
   }
   // The four pieces of a counted family, completing its item.
   void takeSet(int family) {

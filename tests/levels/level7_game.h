@@ -54,13 +54,13 @@ class Level7Game : public testgame::LevelHarness<levels::level7::Level7> {
   void give(int item) {
     auto pickup = std::make_shared<plat::Clip>();
     pickup->setName("thing" + std::to_string(item));
-    scene()->addstoragefunction(pickup.get());
+    scene()->pickUp(pickup.get());
   }
   void takeBalls(int from, int to) {
     for (int k = from; k <= to; ++k) {
       auto piece = std::make_shared<plat::Clip>();
       piece->setName("ball" + std::to_string(k));
-      scene()->addfun(1, piece.get());
+      scene()->pickUpPiece(1, piece.get());
     }
   }
   int itemIn(int slot) { return bar().objectId[static_cast<std::size_t>(slot)]; }

@@ -15,7 +15,7 @@ TEST_F(Level7Game, AClosedPanelShowsItsIconOnlyWhileTheItemIsHeld) {
   wait(600);
   // The lamps' removal comes while the panel is open.
   flag("open4") = true;
-  scene()->clueRemoval("freefun3");
+  scene()->runClueRemoval("freefun3");
   EXPECT_FALSE(bar().holds(6));
   tap("panel4.close4");
   EXPECT_FALSE(icon(6)->visible);
@@ -114,22 +114,22 @@ TEST_F(Level7Game, ConsumesAndNumbersOutsideTheLevelChangeNothing) {
   for (const Name& n : pickups) {
     auto p = std::make_shared<plat::Clip>();
     p->setName(n.pickup);
-    scene()->addstoragefunction(p.get());
+    scene()->pickUp(p.get());
     EXPECT_EQ(itemIn(3), 0) << n.pickup;
   }
   for (const char* name : {"ball0", "ball16", "ballx", "thing3"}) {
     auto p = std::make_shared<plat::Clip>();
     p->setName(name);
-    scene()->addfun(1, p.get());
+    scene()->pickUpPiece(1, p.get());
     EXPECT_TRUE(p->visible) << name;
     EXPECT_EQ(bar().counts[0], 0) << name;
   }
-  scene()->addfun(2, nullptr);
+  scene()->pickUpPiece(2, nullptr);
   // A target whose number no rule names, with an item selected: the use only ends.
   select(1);
   auto t = std::make_shared<plat::Clip>();
   t->setName("hitstobj999");
-  scene()->hitobject(t.get());
+  scene()->useSelectedItemOn(t.get());
   EXPECT_TRUE(bar().holds(1));
   EXPECT_EQ(scene()->dummy.get(), nullptr);
 }

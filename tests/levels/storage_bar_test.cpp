@@ -48,7 +48,7 @@ class Bar {
   }
   // Items 1 .. n picked in order: item j lands in slot j.
   void hold(int n) {
-    for (int j = 1; j <= n; ++j) bar.addstorage(j);
+    for (int j = 1; j <= n; ++j) bar.placeItem(j);
   }
   std::vector<int> items() const {
     std::vector<int> out;
@@ -101,7 +101,7 @@ TEST_F(BarRig, FirstFreeSlotIsReservedAndReturned) {
   for (const auto& c : cases) {
     bar.free.fill(0);
     for (int k : c.taken) bar.free[static_cast<std::size_t>(k)] = 1;
-    int got = bar.getfreespace();
+    int got = bar.reserveFreeSlot();
     EXPECT_EQ(got, c.expected);
     if (got) {
       EXPECT_EQ(bar.free[static_cast<std::size_t>(got)], 1);
@@ -111,7 +111,7 @@ TEST_F(BarRig, FirstFreeSlotIsReservedAndReturned) {
 
 TEST_F(BarRig, AFullBarPlacesNothing) {
   bar.free.fill(1);
-  bar.addstorage(4);
+  bar.placeItem(4);
   EXPECT_EQ(bar.refid[4], 0);
   EXPECT_FALSE(bar.holds(4));
   EXPECT_EQ(bar.icon(4)->y, -1000);
@@ -124,13 +124,13 @@ TEST_F(BarRig, PlacementBindsTheIconToItsSlot) {
   EXPECT_EQ(bar.id[3], 3);
   EXPECT_EQ(placeOf(3), 3);
   // Placing a held item again would fill a second slot with it.
-  bar.addstorage(3);
+  bar.placeItem(3);
   EXPECT_EQ(items(), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(BarRig, TheSixthPickupEnablesTheNextArrowAtOnce) {
   for (int k = 1; k <= 7; ++k) {
-    bar.addstorage(k);
+    bar.placeItem(k);
     EXPECT_EQ(nextOn(), k >= 6) << "after pickup " << k;
     EXPECT_FALSE(prevOn());
   }
@@ -161,7 +161,7 @@ TEST(StorageBar, ConsumeCompactsTheBarAndSetsTheArrows) {
     SCOPED_TRACE(c.name);
     Bar rig;
     rig.hold(c.held);
-    if (c.page == 1) rig.bar.movenext_inv();
+    if (c.page == 1) rig.bar.pageNext();
     EXPECT_TRUE(rig.bar.consume(c.consumed));
     EXPECT_EQ(rig.items(), c.after);
     EXPECT_EQ(rig.nextOn(), c.next);
@@ -180,7 +180,7 @@ TEST(StorageBar, ConsumeCompactsTheBarAndSetsTheArrows) {
 
 TEST_F(BarRig, OnPageOneTheMovedIconsShowOrPark) {
   hold(8);
-  bar.movenext_inv();
+  bar.pageNext();
   bar.consume(3);
   EXPECT_TRUE(parked(6));    // from slot 6 down to slot 5, before the page
   EXPECT_EQ(placeOf(7), 1);  // slot 6 at window place 1
@@ -199,7 +199,7 @@ TEST_F(BarRig, AConsumeOfAnItemNotHeldChangesNothing) {
 
 TEST_F(BarRig, PagingMovesTheWindowByFiveSlots) {
   hold(7);
-  bar.movenext_inv();
+  bar.pageNext();
   EXPECT_EQ(bar.scount1, 1);
   EXPECT_EQ(bar.scount2, 5);
   EXPECT_TRUE(bar.h1);
@@ -209,10 +209,10 @@ TEST_F(BarRig, PagingMovesTheWindowByFiveSlots) {
   EXPECT_EQ(placeOf(6), 1);
   EXPECT_EQ(placeOf(7), 2);
   // A pickup on page 1 lands in the first free slot and shows there at once.
-  bar.addstorage(8);
+  bar.placeItem(8);
   EXPECT_EQ(placeOf(8), 3);
   EXPECT_FALSE(nextOn());
-  bar.moveprev_inv();
+  bar.pagePrev();
   EXPECT_EQ(bar.scount1, 0);
   EXPECT_FALSE(bar.h1);
   EXPECT_TRUE(nextOn());
@@ -223,25 +223,25 @@ TEST_F(BarRig, PagingMovesTheWindowByFiveSlots) {
 
 TEST_F(BarRig, APickupBeforeThePageWaitsParked) {
   hold(6);
-  bar.movenext_inv();
+  bar.pageNext();
   bar.consume(1);
   bar.consume(2);
-  bar.addstorage(7);  // slot 5, before page 1
+  bar.placeItem(7);  // slot 5, before page 1
   EXPECT_EQ(bar.refid[7], 5);
   EXPECT_TRUE(parked(7));
-  bar.moveprev_inv();
+  bar.pagePrev();
   EXPECT_EQ(placeOf(7), 5);
 }
 
 TEST_F(BarRig, BackToPageZeroWithSlotSixEmptyKeepsNextDisabled) {
   hold(6);
-  bar.movenext_inv();
+  bar.pageNext();
   bar.consume(4);
-  bar.moveprev_inv();
+  bar.pagePrev();
   EXPECT_FALSE(nextOn());
   EXPECT_FALSE(prevOn());
   // A previous step on page 0 changes nothing.
-  bar.moveprev_inv();
+  bar.pagePrev();
   EXPECT_EQ(bar.scount1, 0);
   EXPECT_EQ(placeOf(1), 1);
 }
@@ -255,7 +255,7 @@ TEST_F(BarRig, TheTemplateLayoutServesLaterPages) {
 }
 
 TEST_F(BarRig, CountedPiecesRaiseTheCountAndPlaceTheItemOnce) {
-  bar.addstorage(1);
+  bar.placeItem(1);
   for (int piece = 1; piece <= 4; ++piece) {
     EXPECT_EQ(bar.addCountedPiece(1), piece);
     EXPECT_EQ(bar.icon(3)->child("txt1")->text(), std::to_string(piece));

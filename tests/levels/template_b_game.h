@@ -57,7 +57,7 @@ class TemplateBLevel : public testgame::LevelHarness<tb::SceneB> {
   void give(int item) {
     auto pickup = std::make_shared<plat::Clip>();
     pickup->setName("thing" + std::to_string(item));
-    scene()->addstoragefunction(pickup.get());
+    scene()->pickUp(pickup.get());
     ASSERT_TRUE(bar().holds(item)) << "item " << item;
   }
   // Items 1 to `last`, in that order.

@@ -212,7 +212,7 @@ bool InventoryBar::pickUpPiece(plat::Clip* piece, const CountedItem& counted) {
 
 // ---- Removal and compaction ----
 
-void InventoryBar::moveinventory() {
+void InventoryBar::carryOutRemovals() {
   for (int n = 1; n <= config_.items; ++n) {
     if (std::count(config_.neverRemoved.begin(), config_.neverRemoved.end(), n)) continue;
     bool& request = flags_.at("mi", n);

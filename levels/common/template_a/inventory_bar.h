@@ -66,11 +66,11 @@ class InventoryBar {
   // `addball`, `addcell`: one piece of a counted item.
   bool pickUpPiece(plat::Clip* piece, const CountedItem& item);
   // `moveinventory`: carries out every pending removal request miN.
-  void moveinventory();
+  void carryOutRemovals();
   // `move_inv`: the compaction, with the next arrow's update.
   void compact();
   // `checkout`: the page flags from slots 6, 11 and 16.
-  void checkout();
+  void checkPageFlags();
   void nextPage();      // `movenext_inv`
   void previousPage();  // `moveprev_inv`
   void zoomIn(plat::Clip* icon);

@@ -12,7 +12,7 @@ constexpr double kHoverOutScale = 0.8;
 
 // ---- Paging ----
 
-void InventoryBar::checkout() {
+void InventoryBar::checkPageFlags() {
   auto taken = [this](int k) { return slot(k) && slot(k)->free == 1; };
   inVar1 = taken(6);
   inVar2 = taken(11);
@@ -39,7 +39,7 @@ void InventoryBar::disablePrevious(double alpha) {
 void InventoryBar::nextPage() {
   if (scount1 < kLastPage) {
     ++scount1;
-    checkout();
+    checkPageFlags();
   }
   switch (scount1) {
     case 1:
@@ -59,7 +59,7 @@ void InventoryBar::nextPage() {
 }
 
 void InventoryBar::previousPage() {
-  checkout();
+  checkPageFlags();
   int page = std::max(0, scount1 - 1);
   switch (page) {
     case 2:

@@ -191,7 +191,7 @@ void SceneA::completion() {
 
 // ---- Offered to clips and puzzles ----
 
-void SceneA::addfun(plat::Event& ev) {
+void SceneA::pickUpPiece(plat::Event& ev) {
   bar_.pickUp(ev.currentTarget);
 }
 
@@ -205,7 +205,7 @@ void SceneA::addPiece(plat::Event& ev) {
 
 void SceneA::removeItem(int item) {
   mi(item) = true;
-  bar_.moveinventory();
+  bar_.carryOutRemovals();
 }
 
 void SceneA::holdBack() {

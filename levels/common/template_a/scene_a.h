@@ -41,7 +41,7 @@ class SceneA : public kit::LevelScene {
   LevelOptions& options() { return options_; }
 
   // ---- Offered to the level's clips and puzzles ----
-  void addfun(plat::Event& ev);           // the pickup handler
+  void pickUpPiece(plat::Event& ev);      // the pickup handler
   void addPiece(plat::Event& ev);         // `addball`, `addcell`: one piece of a counted item
   void removeItem(int item);              // miN, then `moveinventory`
   void goToView(std::string_view label);  // change of view by label

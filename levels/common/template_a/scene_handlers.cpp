@@ -49,7 +49,7 @@ void SceneA::applyRules(plat::Clip& owner, const std::vector<Rule>& rules) {
         } else {
           c->buttonMode = true;
           c->on(plat::EventType::TapDown, "addfun", [](plat::Event& ev) {
-            if (SceneA* s = sceneOf(ev.currentTarget)) s->addfun(ev);
+            if (SceneA* s = sceneOf(ev.currentTarget)) s->pickUpPiece(ev);
           });
         }
         break;

@@ -34,10 +34,10 @@ class ThreePages : public BarPaging {
       }
   }
 
-  void afterPickup(StorageBar& bar) const override { bar.move_inv(); }
+  void afterPickup(StorageBar& bar) const override { bar.compact(); }
 
   void next(StorageBar& bar) const override {
-    checkout(bar);
+    checkPageFlags(bar);
     if (bar.scount1 < StorageBar::kPages - 1) ++bar.scount1;
     if (bar.scount1 == 1) {
       bar.scount2 = StorageBar::kPageSize;
@@ -54,7 +54,7 @@ class ThreePages : public BarPaging {
 
   void prev(StorageBar& bar) const override {
     int p = bar.scount1;
-    checkout(bar);
+    checkPageFlags(bar);
     if (p == 1) {
       bar.scount2 = 1;
       bar.scount3 = 0;
@@ -75,7 +75,7 @@ class ThreePages : public BarPaging {
 
   // Level four's check, with its second step reading slot 5: the flags come out as whether
   // slots 6, 11 and 16 are taken.
-  static void checkout(StorageBar& bar) {
+  static void checkPageFlags(StorageBar& bar) {
     if (!bar.taken(6) && !flag(bar, 0)) {
       flag(bar, 0) = false;
       bar.setNext(false, kPagedOffAlpha);

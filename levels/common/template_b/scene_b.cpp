@@ -53,17 +53,17 @@ void SceneB::startBar() {
     if (!icon) continue;
     icon->buttonMode = true;
     icon->on(plat::EventType::TapDown, "selectfun",
-             [this](plat::Event& ev) { selectfun(ev.currentTarget); });
+             [this](plat::Event& ev) { selectItem(ev.currentTarget); });
   }
 }
 
 void SceneB::enterView(const ViewTable& v) {
   if (!bar.started()) startBar();
   stop();
-  currentbg(v.label);
+  showBackButtonFor(v.label);
   if (v.parent.empty()) {
     // Bound to the scene: a scene that has left the page never starts.
-    plat::rt().clock().delay(frame().startDelayMs, this, [this] { startGame(); });
+    plat::rt().clock().delay(frame().startDelayMs, this, [this] { startMainView(); });
     wireMainView();
   } else {
     backarray.push_back(v.parent);
@@ -75,26 +75,27 @@ void SceneB::wireMainView() {
   using plat::EventType;
   if (plat::Clip* b = clipAt(*this, "back_btn")) {
     b->buttonMode = true;
-    b->on(EventType::TapDown, "backfun", [this](plat::Event&) { backfun(); });
+    b->on(EventType::TapDown, "backfun", [this](plat::Event&) { goBack(); });
   }
   // A disabled arrow's blocker lies over it, so the hand shows only while the arrow works.
   if (plat::Clip* next = bar.nextArrow()) {
     next->buttonMode = true;
-    next->on(EventType::TapDown, "movenext_inv", [this](plat::Event&) { bar.movenext_inv(); });
+    next->on(EventType::TapDown, "movenext_inv", [this](plat::Event&) { bar.pageNext(); });
   }
   if (plat::Clip* prev = bar.prevArrow()) {
     prev->buttonMode = true;
-    prev->on(EventType::TapDown, "moveprev_inv", [this](plat::Event&) { bar.moveprev_inv(); });
+    prev->on(EventType::TapDown, "moveprev_inv", [this](plat::Event&) { bar.pagePrev(); });
   }
   for (std::size_t k = 1; k < bg1array.size(); ++k) {
     plat::Clip* hit = clipAt(*this, "hit" + std::to_string(k));
     if (!hit) continue;
     hit->buttonMode = true;
-    hit->on(EventType::TapDown, "hitfun", [this](plat::Event& ev) { hitfun(ev.currentTarget); });
+    hit->on(EventType::TapDown, "hitfun",
+            [this](plat::Event& ev) { openHotspot(ev.currentTarget); });
   }
 }
 
-void SceneB::startGame() {
+void SceneB::startMainView() {
   // A step run that ended by changing the view leaves no blocker behind.
   if (!frame().blocker.empty())
     if (plat::Clip* c = child(frame().blocker)) c->visible = false;
@@ -107,18 +108,18 @@ void SceneB::startGame() {
   if (startLevel()) releaseSelection();
 }
 
-void SceneB::currentbg(const std::string& label) {
+void SceneB::showBackButtonFor(const std::string& label) {
   if (plat::Clip* b = child("back_btn")) b->visible = label != kMainView;
 }
 
-void SceneB::backfun() {
+void SceneB::goBack() {
   if (backarray.empty()) return;
   std::string label = backarray.back();
   backarray.pop_back();
   changeView(label);
 }
 
-void SceneB::hitfun(plat::Clip* hotspot) {
+void SceneB::openHotspot(plat::Clip* hotspot) {
   int n = hotspot ? hotspot->numberAfter("hit") : -1;
   if (n < 1 || n >= static_cast<int>(bg1array.size())) return;
   changeView(bg1array[static_cast<std::size_t>(n)]);

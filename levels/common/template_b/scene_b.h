@@ -38,19 +38,19 @@ class SceneB : public kit::LevelScene {
   kit::FlagStore flags;
   StorageBar bar;
 
-  // ---- Operations ----
-  void currentbg(const std::string& label);
-  void startGame();
-  void backfun();
-  void hitfun(plat::Clip* hotspot);
-  void selectfun(plat::Clip* icon);
-  void hitobject(plat::Clip* target);
-  void stobjfixed(bool matched);
-  void addstoragefunction(plat::Clip* pickup);
+  // ---- Operations (the handler keys the controls carry in comments) ----
+  void showBackButtonFor(const std::string& view);  // `currentbg`
+  void startMainView();                             // `startGame`, after every main-view entry
+  void goBack();                                    // `backfun`
+  void openHotspot(plat::Clip* hotspot);            // `hitfun`
+  void selectItem(plat::Clip* icon);                // `selectfun`
+  void useSelectedItemOn(plat::Clip* target);       // `hitobject`
+  void endItemUse(bool matched);                    // `stobjfixed`
+  void pickUp(plat::Clip* pickup);                  // `addstoragefunction`
   // addfun1, addfun2 ...: a piece of the level's counted item c (from 1).
-  void addfun(int c, plat::Clip* piece);
+  void pickUpPiece(int c, plat::Clip* piece);
   // freefun1, freefun2 ...: the clue removal of that name.
-  void clueRemoval(std::string_view name);
+  void runClueRemoval(std::string_view name);
   void changeView(const std::string& label);
   // The exit door's last state: the bar hidden, the shell scores the level, the page changes
   // later.

@@ -43,7 +43,7 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
       completion();
       return;
     case Do::RemoveClue:
-      clueRemoval(a.path);
+      runClueRemoval(a.path);
       return;
     case Do::Blocker:
       if (plat::Clip* c = clipAt(*this, frame().blocker)) c->visible = a.n != 0;
@@ -58,7 +58,7 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
       if (plat::Clip* c = clipAt(base, a.path)) {
         c->buttonMode = true;
         c->on(frame().controlEvent, "hitobject",
-              [this](plat::Event& ev) { hitobject(ev.currentTarget); });
+              [this](plat::Event& ev) { useSelectedItemOn(ev.currentTarget); });
       }
       return;
     case Do::Pickup:
@@ -66,7 +66,7 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
         if (flags.get("th" + std::to_string(numberInPath(a.path, "thing")))) c->visible = false;
         c->buttonMode = true;
         c->on(frame().controlEvent, "addstoragefunction",
-              [this](plat::Event& ev) { addstoragefunction(ev.currentTarget); });
+              [this](plat::Event& ev) { pickUp(ev.currentTarget); });
       }
       return;
     case Do::CountedPickup:
@@ -78,7 +78,7 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
           c->visible = false;
         c->buttonMode = true;
         c->on(frame().controlEvent, "addfun" + std::to_string(counted),
-              [this, counted](plat::Event& ev) { addfun(counted, ev.currentTarget); });
+              [this, counted](plat::Event& ev) { pickUpPiece(counted, ev.currentTarget); });
       }
       return;
     case Do::CountDown:

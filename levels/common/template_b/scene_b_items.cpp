@@ -27,7 +27,7 @@ const PanelTable* SceneB::panelOf(int item) const {
   return nullptr;
 }
 
-void SceneB::selectfun(plat::Clip* icon) {
+void SceneB::selectItem(plat::Clip* icon) {
   if (!icon) return;
   releaseSelection();
   const SelectionLook& look = frame().selection;
@@ -84,7 +84,7 @@ void SceneB::closePanel(const PanelTable& p) {
                            {{plat::Prop::X, motion.awayX}, {plat::Prop::Y, motion.awayY}});
 }
 
-void SceneB::hitobject(plat::Clip* target) {
+void SceneB::useSelectedItemOn(plat::Clip* target) {
   plat::Clip* icon = dummy.get();
   if (!icon || !target) return;
   fix = false;
@@ -101,10 +101,10 @@ void SceneB::hitobject(plat::Clip* target) {
     inItemUse_ = false;
     break;
   }
-  stobjfixed(fix);
+  endItemUse(fix);
 }
 
-void SceneB::stobjfixed(bool matched) {
+void SceneB::endItemUse(bool matched) {
   if (!matched) {
     releaseSelection();
     return;
@@ -127,18 +127,18 @@ void SceneB::runOnce(const OnceRule& rule) {
   consumeItem(rule.item);
 }
 
-void SceneB::addstoragefunction(plat::Clip* pickup) {
+void SceneB::pickUp(plat::Clip* pickup) {
   if (!pickup) return;
   pickup->visible = false;
   int n = pickup->numberAfter("thing");
   if (n >= 1 && n <= frame().pickupFlags) flags.set("th" + std::to_string(n));
   // A rule's consume compacts the bar first, so the new item takes the first free slot after it.
   for (const auto& rule : tables_.pickupRules) runOnce(rule);
-  bar.addstorage(n);
+  bar.placeItem(n);
   bar.afterPickup();
 }
 
-void SceneB::addfun(int c, plat::Clip* piece) {
+void SceneB::pickUpPiece(int c, plat::Clip* piece) {
   if (!piece || c < 1 || c > static_cast<int>(tables_.counted.size())) return;
   const CountedItem& item = tables_.counted[static_cast<std::size_t>(c - 1)];
   // Only the set's own pieces count: a name outside it changes nothing.
@@ -153,7 +153,7 @@ void SceneB::addfun(int c, plat::Clip* piece) {
   bar.afterPickup();
 }
 
-void SceneB::clueRemoval(std::string_view name) {
+void SceneB::runClueRemoval(std::string_view name) {
   for (const auto& removal : tables_.clueRemovals)
     if (removal.name == name) {
       runOnce(removal.rule);

@@ -81,7 +81,7 @@ void StorageBar::setPrev(bool enabled, double disabledAlpha) {
   if (plat::Clip* b = phit_.get()) b->visible = !enabled;
 }
 
-int StorageBar::getfreespace() {
+int StorageBar::reserveFreeSlot() {
   int found = 0;
   for (int k = 1; k <= kSlots; ++k) {
     if (free[static_cast<std::size_t>(k)] == 0) {
@@ -94,19 +94,19 @@ int StorageBar::getfreespace() {
   return found;
 }
 
-void StorageBar::addstorage(int n) {
+void StorageBar::placeItem(int n) {
   // A held item is never placed a second time: one item, one slot.
   if (n < 1 || n > itemCount() || holds(n)) return;
   for (std::size_t c = 0; c < counted_->size(); ++c)
     if (n == (*counted_)[c].item && counts[c] > 1) return;
-  int k = getfreespace();
+  int k = reserveFreeSlot();
   if (k == 0) return;
   refid[static_cast<std::size_t>(n)] = k;
   id[static_cast<std::size_t>(n)] = n;
-  placeobj(n);
+  moveIconToSlot(n);
 }
 
-void StorageBar::placeobj(int n) {
+void StorageBar::moveIconToSlot(int n) {
   auto i = static_cast<std::size_t>(n);
   int k = refid[i];
   if (k < 1 || k > kSlots) return;
@@ -128,7 +128,7 @@ bool StorageBar::consume(int n) {
   auto k = static_cast<std::size_t>(refid[static_cast<std::size_t>(n)]);
   free[k] = 0;
   objectId[k] = 0;
-  move_inv();
+  compact();
   return true;
 }
 
@@ -138,7 +138,7 @@ void StorageBar::moveIconOf(int k) {
   if (item != 0 && s) place(icon(item), s->x, s->y);
 }
 
-void StorageBar::move_inv() {
+void StorageBar::compact() {
   for (int pass = 0; pass < kSlots; ++pass) {
     int s = 0;
     for (int k = 1; k <= kSlots; ++k)
@@ -204,7 +204,7 @@ int StorageBar::addCountedPiece(int c) {
   int count = ++counts[i];
   showCount(c);
   if (count == item->fullSet) fullSet[i] = true;
-  addstorage(item->item);
+  placeItem(item->item);
   return count;
 }
 

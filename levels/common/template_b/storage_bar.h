@@ -44,21 +44,21 @@ class StorageBar {
   bool started() const { return started_; }
 
   // Reserves the first empty slot; 0 when all are taken.
-  int getfreespace();
+  int reserveFreeSlot();  // `getfreespace`
   // Places item n (icon `stobj` n) into the first free slot; an item already held (a counted
   // item's later pieces) keeps its place.
-  void addstorage(int n);
+  void placeItem(int n);  // `addstorage`
   // Binds icon n to the slot in its refid and moves it there.
-  void placeobj(int n);
+  void moveIconToSlot(int n);  // `placeobj`
   // Item n leaves the bar: icon hidden, slot emptied, the bar compacted. An item that is not
   // in the bar changes nothing. Returns whether it was held.
   bool consume(int n);
   // Compaction after a consume: 30 passes, each closing the first hole by one place.
-  void move_inv();
+  void compact();  // `move_inv`
   // After a pickup has placed its item: the paging rule's turn.
   void afterPickup() { paging_->afterPickup(*this); }
-  void movenext_inv() { paging_->next(*this); }
-  void moveprev_inv() { paging_->prev(*this); }
+  void pageNext() { paging_->next(*this); }  // `movenext_inv`
+  void pagePrev() { paging_->prev(*this); }  // `moveprev_inv`
   // Layout of page q for slots 1 .. last: slots 1 .. 5q parked, slot i above 5q at home
   // position i - 5q, icons following.
   void layoutPage(int q, int last = kSlots);

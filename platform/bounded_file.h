@@ -28,6 +28,7 @@ inline constexpr std::size_t kScriptMaxBytes = 8u << 20;
 inline constexpr std::size_t kRecordMaxBytes = 1u << 20;
 inline constexpr std::size_t kSettingsMaxBytes = 1u << 20;
 inline constexpr std::size_t kManifestMaxBytes = 16u << 20;
+inline constexpr std::size_t kManifestPackMaxBytes = 64u << 20;
 inline constexpr std::size_t kLanguageTableMaxBytes = 1u << 20;
 
 // Reads at most maxBytes. Opens without blocking (a FIFO or a device never stalls the game) and

@@ -7,10 +7,12 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/bounded_file.h"
 #include "platform/check_box.h"
+#include "platform/manifest_pack.h"
 
 namespace plat {
 
@@ -292,15 +294,39 @@ void Library::loadManifest(const std::filesystem::path& file) {
   }
 }
 
-void Library::loadManifests(const std::filesystem::path& dir) {
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (auto& e : std::filesystem::directory_iterator(dir / "manifest", ec))
-    if (e.path().extension() == ".json") files.push_back(e.path());
-  if (ec) throw ManifestError((dir / "manifest").string() + ": " + ec.message());
-  std::sort(files.begin(), files.end());
+void Library::loadManifests(const std::filesystem::path& dir, const std::filesystem::path& pack) {
+  std::vector<std::filesystem::path> files = manifestFiles(dir);
+  if (!pack.empty() && loadPack(dir, files, pack)) return;
   for (auto& f : files) loadManifest(f);
   validate();
+}
+
+bool Library::loadPack(const std::filesystem::path& dir,
+                       const std::vector<std::filesystem::path>& files,
+                       const std::filesystem::path& pack) {
+  auto fingerprint = manifestFingerprint(files);
+  if (!fingerprint) return false;
+  FileRead read = readBoundedFile(pack, kManifestPackMaxBytes);
+  if (!read.ok()) return false;
+  auto classes = readManifestPack(read.bytes, *fingerprint, dir);
+  if (!classes) return false;
+  for (auto& c : *classes) {
+    if (auto* old = clipClass(c.name); old && !old->file.empty())
+      throw ManifestError(c.file + ": clip '" + c.name + "' is already defined in " + old->file);
+    addClass(std::move(c));
+  }
+  validate();
+  return true;
+}
+
+std::vector<const ClipClass*> Library::manifestClasses() const {
+  std::vector<const ClipClass*> out;
+  for (auto& [name, cls] : classes_)
+    if (!cls->file.empty()) out.push_back(cls.get());
+  std::sort(out.begin(), out.end(), [](const ClipClass* a, const ClipClass* b) {
+    return std::tie(a->file, a->name) < std::tie(b->file, b->name);
+  });
+  return out;
 }
 
 void Library::validate() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/clip.h"
 #include "platform/clip_class.h"
@@ -34,7 +35,11 @@ class Library {
   // Reads one manifest file and adds its classes. Throws ManifestError.
   void loadManifest(const std::filesystem::path& file);
   // Loads every *.json below dir/manifest in name order, then validates. Throws ManifestError.
-  void loadManifests(const std::filesystem::path& dir);
+  // With a pack made at build time from the same files (manifest_pack.h), its classes are
+  // taken instead of reading the JSON.
+  void loadManifests(const std::filesystem::path& dir, const std::filesystem::path& pack = {});
+  // The classes read from manifest files, in the order they were read.
+  std::vector<const ClipClass*> manifestClasses() const;
   void addClass(ClipClass cls);
   // Checks that every placed class exists. Throws ManifestError.
   void validate() const;
@@ -46,6 +51,9 @@ class Library {
   ClipPtr create(std::string_view name) const;
 
  private:
+  bool loadPack(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& files,
+                const std::filesystem::path& pack);
+
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -21,7 +21,8 @@ std::unique_ptr<plat::Runtime> prepareRuntime(const GameOptions& options) {
   shell::registerClasses(rt->library());
   levels::registerLevels(rt->library());
   try {
-    rt->library().loadManifests(options.assets);
+    rt->library().loadManifests(options.assets,
+                                options.manifestPack.value_or(PLONVIK_MANIFEST_PACK));
   } catch (const plat::ManifestError& e) {
     throw SetupError(e.what());
   }

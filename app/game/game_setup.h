@@ -3,6 +3,7 @@
 // document object, shared by the window, the headless runner and the demo.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/runtime.h"
@@ -14,6 +15,9 @@ struct GameOptions {
   std::filesystem::path saveDir;  // empty: the user's data folder
   bool headless = true;
   bool nameTags = false;  // turns the settings' name tags on
+  // The manifests converted by the build, used when they were made from assets' own files;
+  // unset: the build's pack; an empty path: always the JSON.
+  std::optional<std::filesystem::path> manifestPack = std::nullopt;
 };
 
 // A start-up file that cannot be used. The message names the file, and for a manifest the

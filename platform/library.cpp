@@ -352,29 +352,29 @@ void Library::validate() const {
     }
   }
   // A clip that contains itself, directly or through other clips, would be built for ever.
-  std::map<std::string, int, std::less<>> mark;  // 1: on the path being walked, 2: checked
-  std::vector<std::string> walked;
+  std::unordered_map<const ClipClass*, int> mark;  // 1: on the path being walked, 2: checked
+  std::vector<const ClipClass*> walked;
   std::function<void(const ClipClass&)> visit = [&](const ClipClass& cls) {
-    mark[cls.name] = 1;
-    walked.push_back(cls.name);
+    mark[&cls] = 1;
+    walked.push_back(&cls);
     for (auto& p : cls.children) {
       const ClipClass* placed = clipClass(p.className);
       if (!placed) continue;
-      int m = mark[placed->name];
+      int m = mark[placed];
       if (m == 1) {
         std::string chain;
-        auto from = std::find(walked.begin(), walked.end(), placed->name);
-        for (auto it = from; it != walked.end(); ++it) chain += *it + " > ";
+        auto from = std::find(walked.begin(), walked.end(), placed);
+        for (auto it = from; it != walked.end(); ++it) chain += (*it)->name + " > ";
         throw ManifestError(cls.file + ": clip '" + cls.name + "', child '" + p.name +
                             "': the clip would contain itself (" + chain + placed->name + ")");
       }
       if (m == 0) visit(*placed);
     }
     walked.pop_back();
-    mark[cls.name] = 2;
+    mark[&cls] = 2;
   };
   for (const ClipClass* cls : sorted)
-    if (mark[cls->name] == 0) visit(*cls);
+    if (mark[cls] == 0) visit(*cls);
 }
 
 }  // namespace plat

@@ -155,7 +155,11 @@ class Reader {
     std::string file = text();
     // Only a plain file name of the folder, as the listing of the folder gave it.
     if (file.empty() || fs::path(file).filename().string() != file) failed = true;
-    c.file = (manifestDir / file).string();
+    if (file != lastName_) {
+      lastName_ = file;
+      lastPath_ = (manifestDir / file).string();
+    }
+    c.file = lastPath_;
     c.states = raw<std::int32_t>();
     for (std::uint32_t n = count(); n > 0 && !failed; --n) {
       std::string label = text();
@@ -181,6 +185,7 @@ class Reader {
  private:
   std::string_view in_;
   std::size_t pos_ = 0;
+  std::string lastName_, lastPath_;  // the classes of one file come together
 };
 
 }  // namespace

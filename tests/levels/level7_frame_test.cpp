@@ -211,6 +211,33 @@ TEST_F(Level7Game, ThePageStepsCheckFirstAndPageTwoIsTheLast) {
   EXPECT_DOUBLE_EQ(slot(1)->y, bar().ypos[1]);
 }
 
+// A removal while page 1 is shown: the compaction's tests of page 1 look at slot 11 only.
+TEST_F(Level7Game, RemovalsOnPageOneSetTheNextArrowBySlotEleven) {
+  struct Case {
+    int held, removed;
+    bool nextOn;
+    double alpha;
+  } cases[] = {
+      {11, 7, false, 0.5},  // slot 11 empties
+      {12, 7, true, 1},     // item 12 moves into slot 11
+      {8, 2, false, 0.5},   // slot 6 stays taken, slot 11 empty
+      {6, 6, false, 0.5},   // slot 6 empties: page 1 shows nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.held) + " items, item " + std::to_string(c.removed) + " out");
+    again();
+    for (int n = 1; n <= c.held; ++n) give(n);
+    tap("next_inv");
+    ASSERT_EQ(bar().scount1, 1);
+    scene()->consumeItem(c.removed);
+    EXPECT_EQ(at("nhit")->visible, !c.nextOn);
+    EXPECT_DOUBLE_EQ(at("next_inv")->alpha, c.alpha);
+    EXPECT_EQ(bar().inVar[1], c.nextOn);
+    EXPECT_DOUBLE_EQ(at("prev_inv")->alpha, 1);
+    EXPECT_FALSE(at("phit")->visible);
+  }
+}
+
 TEST_F(Level7Game, TheBallsAreUsedOnlyAsAFullSet) {
   go("zoom7");
   takeBalls(1, 14);

@@ -281,7 +281,8 @@ void Library::loadManifest(const std::filesystem::path& file) {
   json doc;
   try {
     doc = json::parse(read.bytes);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Not only syntax: a number too large for any type is refused while parsing too.
     throw ManifestError(file.string() + ": not valid JSON: " + e.what());
   }
   if (!doc.is_object() || !doc.contains("classes") || !doc["classes"].is_object())

@@ -13,7 +13,7 @@ Settings Settings::load(const std::filesystem::path& file) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(read.bytes);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number out of range
     throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
   }
   Settings s;

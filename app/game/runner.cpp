@@ -79,7 +79,8 @@ int Runner::run(const std::filesystem::path& file) {
 int Runner::run(std::istream& in, const std::string& name) {
   name_ = name;
   passed_ = failed_ = warnings_ = 0;
-  Script script = parseScript(in, ScriptLimits::forFrameRate(rt_.settings().frameRate));
+  Script script =
+      parseScript(in, limits_.value_or(ScriptLimits::forFrameRate(rt_.settings().frameRate)));
   if (!script.errors.empty()) {
     for (auto& e : script.errors)
       *err_ << name_ << ":" << e.line << ": error: " << e.message << "\n";

@@ -43,6 +43,8 @@ class Runner {
     out_ = &out;
     err_ = &err;
   }
+  // Bounds of the time one line may ask for; by default a day, frames at the game's rate.
+  void setLimits(const ScriptLimits& limits) { limits_ = limits; }
   // Plays a script; returns 0 when every check held, 1 when one failed, 2 for a script error.
   // Ends with the line "N passed, M failed".
   int run(const std::filesystem::path& file);
@@ -87,6 +89,7 @@ class Runner {
   std::string name_;
   int passed_ = 0, failed_ = 0, warnings_ = 0;
   std::size_t errorsSeen_ = 0;
+  std::optional<ScriptLimits> limits_;
 };
 
 }  // namespace game

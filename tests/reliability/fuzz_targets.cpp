@@ -1,0 +1,462 @@
+#include "tests/reliability/fuzz_targets.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "app/game/game_setup.h"
+#include "app/game/runner.h"
+#include "levels/registry.h"
+#include "platform/runtime.h"
+#include "platform/save_record.h"
+#include "shell/lang/language_table.h"
+#include "shell/mainclass.h"
+#include "shell/register.h"
+
+namespace fuzz {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+[[noreturn]] void broken(const std::string& what) {
+  std::fprintf(stderr, "fuzz: broken rule: %s\n", what.c_str());
+  std::abort();
+}
+
+std::string readBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, std::string_view bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+}
+
+std::vector<fs::path> filesBelow(const fs::path& dir, const std::string& extension) {
+  std::vector<fs::path> files;
+  for (auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file() && e.path().extension() == extension) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// ---- The running game that scripts play on ----
+
+// Scripts play on one game that runs on from input to input, as a player's taps would; it
+// starts afresh after an exit and every so many inputs, so that no input waits on a long past.
+constexpr int kInputsPerGame = 250;
+std::unique_ptr<plat::Runtime> g_game;
+int g_inputsOnGame = 0;
+int g_accepted = 0;
+
+plat::Runtime& runningGame() {
+  if (!g_game || g_game->lifecycle().exitRequested || g_inputsOnGame >= kInputsPerGame) {
+    g_game.reset();
+    fs::remove_all(fs::path(scratchFolder()) / "saves");
+    g_game = game::startGame(
+        {PLONVIK_ASSET_DIR, fs::path(scratchFolder()) / "saves", /*headless=*/true});
+    g_inputsOnGame = 0;
+  }
+  ++g_inputsOnGame;
+  return *g_game;
+}
+
+}  // namespace
+
+const std::string& scratchFolder() {
+  static const std::string folder = [] {
+    fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    fs::path f = base / ("plonvik-fuzz-" + std::to_string(::getpid()));
+    fs::create_directories(f);
+    return f.string();
+  }();
+  return folder;
+}
+
+int accepted() {
+  return g_accepted;
+}
+
+void release() {
+  g_game.reset();
+}
+
+// ---- Play scripts ----
+
+void playScript(std::string_view input) {
+  plat::Runtime& rt = runningGame();
+  game::Runner runner(rt, [] { return game::currentLevel(); });
+  std::ostringstream out;
+  runner.setOutput(out, out);
+  // Short bounds keep one input to a few seconds of game time.
+  game::ScriptLimits limits;
+  limits.maxWaitMs = 1000;
+  limits.maxFrames = 30;
+  runner.setLimits(limits);
+  std::istringstream in{std::string(input)};
+  int code = runner.run(in, "fuzz.play");
+  if (code != 2) ++g_accepted;
+  if (code < 0 || code > 2) broken("the runner answered " + std::to_string(code));
+  if (out.str().find("the game threw an exception") != std::string::npos)
+    broken("the game threw: " + out.str().substr(out.str().find("the game threw")).substr(0, 300));
+}
+
+std::vector<std::string> scriptSeeds() {
+  // Every play script of the tests, cut into pieces of a few dozen lines; the first piece of each
+  // starts the game the way the script does.
+  constexpr int kLinesPerPiece = 20;
+  std::vector<std::string> seeds;
+  for (const fs::path& file : filesBelow(PLONVIK_TEST_DIR, ".play")) {
+    std::istringstream in(readBytes(file));
+    std::string line, piece;
+    int lines = 0;
+    while (std::getline(in, line)) {
+      piece += line + "\n";
+      if (++lines == kLinesPerPiece) {
+        seeds.push_back(piece);
+        piece.clear();
+        lines = 0;
+      }
+    }
+    if (!piece.empty()) seeds.push_back(piece);
+  }
+  return seeds;
+}
+
+std::vector<std::string> scriptWords() {
+  return {"tap ",
+          "press ",
+          "release ",
+          "hover ",
+          "unhover ",
+          "tapto ",
+          "drag ",
+          " to ",
+          "wait ",
+          "frames ",
+          "key back",
+          "deactivate",
+          "activate",
+          "ads ready",
+          "expect ",
+          "page ",
+          "state ",
+          "label ",
+          "visible ",
+          "alpha ",
+          "text ",
+          "field ",
+          "save ",
+          "url ",
+          "ads ",
+          "exited",
+          "dump",
+          "level.",
+          "shell.",
+          "\"",
+          "\\\"",
+          "#",
+          "\n",
+          "\r\n",
+          "\xEF\xBB\xBF",
+          "0",
+          "1",
+          "3000",
+          "-1",
+          "86400000",
+          "9223372036854775807",
+          "18446744073709551616",
+          "1e308",
+          "nan",
+          "absent",
+          "true",
+          "false",
+          "..",
+          "play_btn",
+          "levl1",
+          "bar.pos1.objectId"};
+}
+
+// ---- Save record ----
+
+bool sameStored(const plat::Value& a, const plat::Value& b) {
+  auto* x = std::get_if<double>(&a);
+  auto* y = std::get_if<double>(&b);
+  if (x && y) return (std::isnan(*x) && std::isnan(*y)) || *x == *y;
+  return a == b;
+}
+
+void openSaveRecord(std::string_view input) {
+  const fs::path folder = fs::path(scratchFolder()) / "record";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  plat::SaveRecord record("Plonvik", folder);
+  writeBytes(record.file(), input);
+  record.open();
+  if (!fs::exists(fs::symlink_status(record.file()))) {
+    fs::path aside = record.file();
+    aside += ".damaged-1";
+    if (readBytes(aside) != input) broken("the copy kept aside differs from the file");
+    if (record.has("selectCnt")) broken("a record kept aside still gave values");
+    return;
+  }
+  // The file opened as a record: whatever it held comes back after a flush and a reopen.
+  ++g_accepted;
+  std::set<std::string> keys;
+  json doc = json::parse(input, nullptr, false);
+  if (doc.is_object() && doc.contains("values") && doc["values"].is_object())
+    for (auto& [key, entry] : doc["values"].items()) keys.insert(key);
+  for (const std::string& key : keys)
+    if (!record.has(key)) broken("key '" + key + "' of an opened record is missing");
+  record.set("fuzz", 1.0);
+  if (!record.flush()) broken("a flush into a fresh folder failed");
+  plat::SaveRecord again("Plonvik", folder);
+  again.open();
+  if (!fs::exists(record.file())) broken("a record this game wrote was kept aside");
+  keys.insert("fuzz");
+  for (const std::string& key : keys) {
+    const plat::Value* a = record.get(key);
+    const plat::Value* b = again.get(key);
+    if (!a || !b || !sameStored(*a, *b)) broken("key '" + key + "' changed across a flush");
+  }
+}
+
+std::vector<std::string> recordSeeds() {
+  const fs::path folder = fs::path(scratchFolder()) / "record-seeds";
+  fs::remove_all(folder);
+  plat::SaveRecord r("Plonvik", folder);
+  std::vector<std::string> seeds;
+  r.set("selectCnt", 3.0);
+  r.set("strloc", 7.0);
+  r.set("loc1", std::string("日本語"));
+  r.set("loc2", 7.0);
+  r.flush();
+  seeds.push_back(readBytes(r.file()));
+  for (int level = 1; level <= 8; ++level) {
+    r.set("score" + std::to_string(level), 1234.0 * level);
+    r.set("time" + std::to_string(level), 60.0 + level);
+  }
+  r.set("on", true);
+  r.set("nan", std::nan(""));
+  r.set("inf", HUGE_VAL);
+  r.set("quote", std::string("say \"hi\"\\\n"));
+  r.flush();
+  seeds.push_back(readBytes(r.file()));
+  seeds.push_back(R"({"format":1,"values":{}})");
+  return seeds;
+}
+
+std::vector<std::string> jsonWords() {
+  return {"{",
+          "}",
+          "[",
+          "]",
+          ",",
+          ":",
+          "\"",
+          "null",
+          "true",
+          "false",
+          "0",
+          "-0",
+          "1e308",
+          "-1e309",
+          "1.5",
+          "\"\\u0000\"",
+          "\"\\ud800\"",
+          "\"t\"",
+          "\"v\"",
+          "\"number\"",
+          "\"text\"",
+          "\"bool\"",
+          "\"nan\"",
+          "\"format\"",
+          "\"values\"",
+          "\"classes\"",
+          "\"states\"",
+          "\"labels\"",
+          "\"children\"",
+          "\"on\"",
+          "\"size\"",
+          "\"name\"",
+          "\"class\"",
+          "\"state\"",
+          "\"mask\"",
+          "\"plays\"",
+          "2147483647",
+          "-2147483648",
+          "4294967296",
+          "9223372036854775807",
+          "\xff",
+          "\xc3\x28"};
+}
+
+// ---- Language tables ----
+
+std::vector<std::string> g_keys;
+
+const std::vector<std::string>& lookedUpKeys() {
+  if (g_keys.empty()) {
+    std::istringstream in(readBytes(fs::path(PLONVIK_ASSET_DIR) / "lang" / "Mainclass_EN.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+      auto eq = line.find('=');
+      if (eq != std::string::npos) g_keys.push_back(line.substr(0, eq + 1));
+    }
+    g_keys.push_back("IDS_TR_NOT_THERE=");
+  }
+  return g_keys;
+}
+
+void readLanguageTable(std::string_view input) {
+  for (const std::string& key : lookedUpKeys()) {
+    auto text = shell::getLanguage(input, key);
+    if (!text) continue;
+    if (text->find('\n') != std::string::npos || text->find('|') != std::string::npos)
+      broken("the text of " + key + " runs past its line");
+    if (input.find(key + *text) == std::string_view::npos)
+      broken("the text of " + key + " is not in the table");
+  }
+  // Through the file, as the game loads it, and (for one input in eight, as it costs most) onto
+  // the title page's labels.
+  static int inputs = 0;
+  if (++inputs % 8 != 0) return;
+  const fs::path file = fs::path(scratchFolder()) / "Mainclass_XX.txt";
+  writeBytes(file, input);
+  std::string why;
+  auto bytes = shell::loadLanguageTable(file, &why);
+  if (!bytes || *bytes != input) broken("the table file did not read back whole: " + why);
+  runningGame();
+  shell::Mainclass& doc = shell::mainclass();
+  std::string kept = doc.byteAarray[static_cast<std::size_t>(doc.strloc)];
+  doc.byteAarray[static_cast<std::size_t>(doc.strloc)] = *bytes;
+  doc.getLanguage();
+  doc.byteAarray[static_cast<std::size_t>(doc.strloc)] = kept;
+}
+
+std::vector<std::string> tableSeeds() {
+  // Each table in pieces of a dozen lines; the first keeps the byte-order mark.
+  constexpr int kLinesPerPiece = 12;
+  std::vector<std::string> seeds;
+  for (const fs::path& file : filesBelow(fs::path(PLONVIK_ASSET_DIR) / "lang", ".txt")) {
+    std::istringstream in(readBytes(file));
+    std::string line, piece;
+    int lines = 0;
+    while (std::getline(in, line)) {
+      piece += line + "\n";
+      if (++lines == kLinesPerPiece) {
+        seeds.push_back(piece);
+        piece.clear();
+        lines = 0;
+      }
+    }
+    if (!piece.empty()) seeds.push_back(piece);
+  }
+  return seeds;
+}
+
+std::vector<std::string> tableWords() {
+  std::vector<std::string> words = {
+      "=",      "|",  "\n", "\r\n", "\xEF\xBB\xBF", "\xff", "\xc3\x28", std::string(1, '\0'),
+      "\u202e", "%s", "\t"};
+  for (const std::string& key : lookedUpKeys()) words.push_back(key);
+  return words;
+}
+
+// ---- Manifests ----
+
+void loadManifest(std::string_view input) {
+  release();  // one runtime at a time
+  const fs::path folder = fs::path(scratchFolder()) / "manifest";
+  fs::create_directories(folder);
+  const fs::path file = folder / "fuzz.json";
+  writeBytes(file, input);
+  plat::Runtime rt(plat::Settings{}, /*headless=*/true);
+  // The game's own classes, so that the manifest's placements of them are known.
+  shell::registerClasses(rt.library());
+  levels::registerLevels(rt.library());
+  try {
+    rt.library().loadManifest(file);
+    rt.library().validate();
+  } catch (const plat::ManifestError& e) {
+    if (std::string(e.what()).find(file.string()) == std::string::npos)
+      broken(std::string("a manifest error names no file: ") + e.what());
+    return;
+  }
+  // A manifest that loads makes every class it defines, in each of its first states.
+  constexpr int kClassesTried = 30, kStatesTried = 8;
+  ++g_accepted;
+  json doc = json::parse(input, nullptr, false);
+  auto root = std::make_shared<plat::Clip>();
+  rt.setRoot(root);
+  int tried = 0;
+  for (auto& [name, def] : doc["classes"].items()) {
+    // A class the game makes in C++ relies on its own manifest; the others are pure data.
+    if (rt.library().hasFactory(name)) continue;
+    if (++tried > kClassesTried) break;
+    plat::ClipPtr clip = rt.library().create(name);
+    if (!clip) broken("class '" + name + "' loaded but cannot be made");
+    plat::Clip* shown = root->addChild(clip);
+    const int states = std::min(shown->totalStates(), kStatesTried);
+    for (int s = 1; s <= states; ++s) {
+      shown->gotoAndStop(s);
+      rt.runFrames(1);
+    }
+    root->removeChild(shown);
+  }
+}
+
+std::vector<std::string> manifestSeeds() {
+  // Each class of the game's manifests alone with the classes it places, so that one input loads
+  // in a moment.
+  std::vector<std::string> seeds;
+  std::vector<fs::path> files = filesBelow(fs::path(PLONVIK_ASSET_DIR) / "manifest", ".json");
+  files.push_back(fs::path(PLONVIK_TEST_DIR) / "platform" / "data" / "manifest" / "runtime.json");
+  for (const fs::path& file : files) {
+    json doc = json::parse(readBytes(file), nullptr, false);
+    if (!doc.is_object() || !doc.contains("classes")) continue;
+    const json& classes = doc["classes"];
+    for (auto& [name, def] : classes.items()) {
+      json picked = json::object();
+      std::vector<std::string> todo = {name};
+      while (!todo.empty() && picked.size() < 12) {
+        std::string n = todo.back();
+        todo.pop_back();
+        if (picked.contains(n) || !classes.contains(n)) continue;
+        picked[n] = classes[n];
+        if (classes[n].contains("children") && classes[n]["children"].is_array())
+          for (auto& child : classes[n]["children"])
+            if (child.contains("class") && child["class"].is_string())
+              todo.push_back(child["class"].get<std::string>());
+      }
+      std::string text = json{{"classes", picked}}.dump();
+      if (text.size() < 4096) seeds.push_back(text);
+    }
+  }
+  return seeds;
+}
+
+const std::vector<Target>& targets() {
+  static const std::vector<Target> all = {
+      {"script", playScript, scriptSeeds, scriptWords},
+      {"record", openSaveRecord, recordSeeds, jsonWords, true},
+      {"table", readLanguageTable, tableSeeds, tableWords},
+      {"manifest", loadManifest, manifestSeeds, jsonWords, true},
+  };
+  return all;
+}
+
+}  // namespace fuzz

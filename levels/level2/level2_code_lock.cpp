@@ -1,3 +1,4 @@
+#include "levels/common/controls.h"
 #include "levels/common/template_a/scene_a.h"
 #include "levels/level2/code_lock.h"
 #include "levels/level2/level2.h"
@@ -18,12 +19,10 @@ plat::Clip* display(plat::Clip& lock) {
 void disarmKeys(plat::Clip& lock, const std::string& digitUse, const std::string& clearUse) {
   for (int d = 0; d <= 9; ++d)
     if (plat::Clip* key = lock.child("n" + std::to_string(d))) {
-      key->buttonMode = false;
-      key->off(plat::EventType::TapDown, digitUse);
+      kit::disarm(*key, plat::EventType::TapDown, digitUse);
     }
   if (plat::Clip* clear = lock.child("clear_mc")) {
-    clear->buttonMode = false;
-    clear->off(plat::EventType::TapDown, clearUse);
+    kit::disarm(*clear, plat::EventType::TapDown, clearUse);
   }
 }
 
@@ -75,8 +74,7 @@ std::map<std::string, ta::CustomUse> lockHandlers() {
   h["swipefun"] = [](ta::SceneA& scene, plat::Clip& owner, plat::Clip& swipe) {
     if (!scene.ph(20) || !scene.h(20)) return;
     scene.holdBack();
-    swipe.buttonMode = false;
-    swipe.off(plat::EventType::TapDown, "swipefun");
+    kit::disarm(swipe, plat::EventType::TapDown, "swipefun");
     owner.gotoAndStop(2);
     later(owner, CodeLock::kSwipeStepMs, [](ta::SceneA&, plat::Clip& l) { l.gotoAndStop(3); });
     // `sw2`, bound to the scene: it keeps its effect on the level when the view was left in

@@ -1,5 +1,6 @@
 // The uses of level two's two counted items: the red balls of item 25 placed one per tap on the
 // ball table, and the two batteries of item 7 put one at a time into the pen of item 5.
+#include "levels/common/controls.h"
 #include "levels/common/template_a/scene_a.h"
 #include "levels/level2/level2.h"
 #include "platform/runtime.h"
@@ -24,8 +25,7 @@ void unselectStack(ta::SceneA& scene, int item) {
 }
 
 void disarm(plat::Clip& control, const std::string& use) {
-  control.buttonMode = false;
-  control.off(plat::EventType::TapDown, use);
+  kit::disarm(control, plat::EventType::TapDown, use);
 }
 
 // `top1func`, `top2func` in item 5's panel: one battery each, once both have been picked up.

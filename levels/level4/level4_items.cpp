@@ -12,21 +12,17 @@ namespace {
 constexpr int kLockMs = 500;   // the last socket to the open lock
 constexpr int kBoardMs = 300;  // the ninth piece to the open board
 
-std::string use(int k) {
-  return "use" + std::to_string(k);
-}
-
 // Items 14 to 22 on targets 5 to 13 of the board, in any order; the ninth opens it. The
 // advert of the opening comes with the open board for items 14 and 15, at once for the rest.
 void addBoard(std::vector<UseRule>& rules) {
   Conditions full;
-  for (int m = 5; m <= 13; ++m) full.push_back(use(m));
+  for (int m = 5; m <= 13; ++m) full.push_back(numbered("use", m));
   for (int m = 5; m <= 13; ++m) {
     int item = m + 9;
     bool advertLater = item <= 15;
     std::vector<Action> opened = {toState("puz", 3)};
     if (advertLater) opened.push_back(advert());
-    std::vector<Action> effects = {consume(item), setFlag(use(m)),
+    std::vector<Action> effects = {consume(item), setFlag(numbered("use", m)),
                                    alphaTo("puz.f" + std::to_string(m - 4), 1),
                                    setFlag("open7", full), later(kBoardMs, opened, full)};
     if (!advertLater) effects.push_back(onlyIf(advert(), full));
@@ -42,10 +38,10 @@ void addLock(std::vector<UseRule>& rules) {
     std::vector<Action> effects;
     if (j == 8) effects.push_back(hideTarget());
     effects.push_back(consume(j));
-    effects.push_back(setFlag(use(13 + j)));
+    effects.push_back(setFlag(numbered("use", 13 + j)));
     effects.push_back(alphaTo("fn.b" + std::to_string(j), 1));
     if (j == 8) effects.push_back(later(kLockMs, {toState("fn.lock1", 2)}));
-    rules.push_back({j, 14, {use(12 + j)}, effects});
+    rules.push_back({j, 14, {numbered("use", 12 + j)}, effects});
   }
 }
 

@@ -10,10 +10,6 @@ using namespace template_b;
 
 namespace {
 
-std::string numbered(const char* stem, int k) {
-  return stem + std::to_string(k);
-}
-
 // The board's pieces placed so far, or the open board.
 std::vector<Action> board() {
   std::vector<Action> out;
@@ -36,10 +32,6 @@ std::vector<Action> lockPanel(bool withTarget) {
 // The window's twin: latch open, then open to item 2.
 std::vector<Action> windowTwin() {
   return {toState("win.wi", 3, {"open3"}), toState("win.wi", 4, {"use24"})};
-}
-
-void append(std::vector<Action>& to, const std::vector<Action>& more) {
-  to.insert(to.end(), more.begin(), more.end());
 }
 
 ViewTable mainView() {

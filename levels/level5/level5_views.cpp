@@ -17,10 +17,6 @@ std::vector<Action> boardDials() {
   return out;
 }
 
-void append(std::vector<Action>& to, const std::vector<Action>& more) {
-  to.insert(to.end(), more.begin(), more.end());
-}
-
 ViewTable mainView() {
   std::vector<Action> s = {toState("li1", 2, {"open4"}),   toState("li2", 2, {"open4"}),
                            toState("li3", 2, {"open4"}),   toState("sw", 2, {"open4"}),

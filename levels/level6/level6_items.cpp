@@ -11,10 +11,6 @@ using namespace template_b;
 
 namespace {
 
-std::string use(int k) {
-  return "use" + std::to_string(k);
-}
-
 // A counted item's four uses on one target set use(first) .. use(first + 3) in turn, each with
 // its `step` (a clip to its next state); the fourth also calls the advert, hides the target if
 // asked and spends the item. Each step is guarded by the flag before it and listed last use
@@ -24,10 +20,10 @@ std::vector<Action> fourUses(int family, int item, int first, Step step, bool hi
   std::vector<Action> out = {countDown(family)};
   for (int k = 3; k >= 0; --k) {
     Conditions when;
-    if (k > 0) when.push_back(use(first + k - 1));
-    if (k < 3) when.push_back("!" + use(first + k));
+    if (k > 0) when.push_back(numbered("use", first + k - 1));
+    if (k < 3) when.push_back("!" + numbered("use", first + k));
     out.push_back(step(k, when));
-    out.push_back(setFlag(use(first + k), when));
+    out.push_back(setFlag(numbered("use", first + k), when));
     if (k == 3) {
       out.push_back(onlyIf(advert(), when));
       if (hideAtLast) out.push_back(onlyIf(hideTarget(), when));
@@ -40,14 +36,14 @@ std::vector<Action> fourUses(int family, int item, int first, Step step, bool hi
 // Item 4 on a socket of the lamp board: the socket is filled and its lamp comes on stage; the
 // fourth filled socket spends the item, whatever the order.
 UseRule socket(int target, int flag, int lamp) {
-  Conditions empty = {"!" + use(flag)};
+  Conditions empty = {"!" + numbered("use", flag)};
   Conditions all = {"use9", "use10", "use11", "use12"};
   return {
       4,
       target,
       {"tvarr"},
       {countDown(2), onlyIf(hideTarget(), empty), toState("lam.l" + std::to_string(lamp), 2, empty),
-       setFlag(use(flag)), onlyIf(consume(4), all), onlyIf(advert(), all)}};
+       setFlag(numbered("use", flag)), onlyIf(consume(4), all), onlyIf(advert(), all)}};
 }
 
 }  // namespace

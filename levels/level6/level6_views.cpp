@@ -10,14 +10,6 @@ using namespace template_b;
 
 namespace {
 
-std::string numbered(const char* stem, int k) {
-  return stem + std::to_string(k);
-}
-
-void append(std::vector<Action>& to, const std::vector<Action>& more) {
-  to.insert(to.end(), more.begin(), more.end());
-}
-
 // The scale's weights: the highest use set wins.
 std::vector<Action> scale() {
   std::vector<Action> out;

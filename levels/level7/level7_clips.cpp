@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kStepMs = 400;  // every step of a stepping clip, every key turn
 
-std::string numbered(const char* stem, int k) {
-  return stem + std::to_string(k);
-}
-
 Action iconTo(int item, int state) {
   return onScene({toState(numbered("storagedevice.stobj", item), state)});
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "levels/common/controls.h"
 #include "levels/common/template_a/scene_a.h"
 #include "platform/runtime.h"
 
@@ -19,14 +20,12 @@ void armDialLater(plat::Clip& dial, std::string solvedFlag, std::function<void()
 }
 
 void armPiece(plat::Clip& piece, std::function<void(plat::Clip&)> turn) {
-  piece.buttonMode = true;
-  piece.on(plat::EventType::TapDown, "clik_fun3",
+  kit::arm(piece, plat::EventType::TapDown, "clik_fun3",
            [turn = std::move(turn)](plat::Event& ev) { turn(*ev.currentTarget); });
 }
 
 void disarmPiece(plat::Clip& piece) {
-  piece.buttonMode = false;
-  piece.off(plat::EventType::TapDown, "clik_fun3");
+  kit::disarm(piece, plat::EventType::TapDown, "clik_fun3");
 }
 
 void stepPiece(plat::Clip& piece, int states) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "levels/common/controls.h"
 #include "platform/runtime.h"
 
 namespace levels::template_a {
@@ -127,8 +128,8 @@ void InventoryBar::wireIcons(const std::function<void(int)>& onTap) {
   for (int n = 1; n <= config_.items; ++n) {
     ItemIcon* ic = icon(n);
     if (!ic) continue;
-    ic->buttonMode = true;
-    ic->on(plat::EventType::Hover, "zoomin", [this](plat::Event& ev) { zoomIn(ev.currentTarget); });
+    kit::arm(*ic, plat::EventType::Hover, "zoomin",
+             [this](plat::Event& ev) { zoomIn(ev.currentTarget); });
     ic->on(plat::EventType::TapDown, "inventobj" + std::to_string(n) + "func",
            [onTap, n](plat::Event&) { onTap(n); });
   }

@@ -1,5 +1,6 @@
 #include "levels/common/template_a/keyboard_puzzle.h"
 
+#include "levels/common/controls.h"
 #include "levels/common/template_a/scene_a.h"
 #include "platform/runtime.h"
 
@@ -22,12 +23,10 @@ void KeyboardPuzzle::addedToStage() {
   plat::rt().clock().delay(kArmMs, this, [this] {
     armKeys();
     if (plat::Clip* b = child("backspace")) {
-      b->buttonMode = true;
-      b->on(plat::EventType::TapDown, "backspacefun", [this](plat::Event&) { clear(); });
+      kit::arm(*b, plat::EventType::TapDown, "backspacefun", [this](plat::Event&) { clear(); });
     }
     if (plat::Clip* b = child("enter_btn")) {
-      b->buttonMode = true;
-      b->on(plat::EventType::TapDown, "out1fun3", [this](plat::Event&) { enter(); });
+      kit::arm(*b, plat::EventType::TapDown, "out1fun3", [this](plat::Event&) { enter(); });
     }
   });
 }
@@ -36,8 +35,7 @@ void KeyboardPuzzle::armKeys() {
   for (int i = 0; i < kKeys; ++i) {
     plat::Clip* key = child("b" + std::to_string(i));
     if (!key) continue;
-    key->buttonMode = true;
-    key->on(plat::EventType::TapDown, "clik_fun3", [this, i](plat::Event&) { press(i); });
+    kit::arm(*key, plat::EventType::TapDown, "clik_fun3", [this, i](plat::Event&) { press(i); });
   }
 }
 

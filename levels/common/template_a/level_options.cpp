@@ -1,5 +1,6 @@
 #include "levels/common/template_a/level_options.h"
 
+#include "levels/common/controls.h"
 #include "levels/common/shell_port.h"
 #include "levels/common/template_a/scene_a.h"
 #include "platform/runtime.h"
@@ -25,8 +26,7 @@ void LevelOptions::open() {
   auto wire = [panel](const char* name, std::function<void()> fn) {
     plat::Clip* c = panel->child(name);
     if (!c) return;
-    c->buttonMode = true;
-    c->on(plat::EventType::TapDown, name, [fn = std::move(fn)](plat::Event&) { fn(); });
+    kit::arm(*c, plat::EventType::TapDown, name, [fn = std::move(fn)](plat::Event&) { fn(); });
   };
   wire("menu_btn", [this] { toMenu(); });
   wire("level_btn", [this] { toLevels(); });
@@ -72,8 +72,7 @@ void LevelOptions::toLevels() {
 void OptionsPanelClip::addedToStage() {
   plat::Clip* walk = child("walk_mc");
   if (!walk) return;
-  walk->buttonMode = true;
-  walk->on(plat::EventType::Tap, "walk_fun", [](plat::Event& ev) {
+  kit::arm(*walk, plat::EventType::Tap, "walk_fun", [](plat::Event& ev) {
     SceneA* scene = sceneOf(ev.currentTarget);
     if (!scene) return;
     std::string key = "walkthrough" + std::to_string(scene->config().level);

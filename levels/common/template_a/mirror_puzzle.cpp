@@ -1,5 +1,6 @@
 #include "levels/common/template_a/mirror_puzzle.h"
 
+#include "levels/common/controls.h"
 #include "levels/common/template_a/scene_a.h"
 #include "platform/runtime.h"
 
@@ -18,8 +19,7 @@ void MirrorPuzzle::armToggles() {
   for (int n = 1; n <= setup_.toggles; ++n) {
     plat::Clip* t = child("s" + std::to_string(n));
     if (!t) continue;
-    t->buttonMode = true;
-    t->on(plat::EventType::TapDown, "sfunc", [this, n](plat::Event&) { flip(n); });
+    kit::arm(*t, plat::EventType::TapDown, "sfunc", [this, n](plat::Event&) { flip(n); });
   }
 }
 

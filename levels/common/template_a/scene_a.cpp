@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/common/controls.h"
 #include "platform/runtime.h"
 
 namespace levels::template_a {
@@ -83,9 +84,8 @@ void SceneA::mainEntry(const MainView& view, const View* rules) {
   if (plat::Clip* back = child("panel_mc")) back->visible = false;
   for (auto& c : children()) {
     if (c->numberAfter("hit") < 1) continue;
-    c->buttonMode = true;
-    c->on(plat::EventType::TapDown, view.handler,
-          [this, &view](plat::Event& ev) { openCloseUp(view, ev); });
+    kit::arm(*c, plat::EventType::TapDown, view.handler,
+             [this, &view](plat::Event& ev) { openCloseUp(view, ev); });
   }
   if (view.first) {
     showOphide(false);
@@ -98,8 +98,8 @@ void SceneA::mainEntry(const MainView& view, const View* rules) {
   bar_.wireArrows();
   wireArrows(view);
   if (plat::Clip* option = child("option_btn")) {
-    option->buttonMode = true;
-    option->on(plat::EventType::TapDown, "optionfunc1", [this](plat::Event&) { options_.open(); });
+    kit::arm(*option, plat::EventType::TapDown, "optionfunc1",
+             [this](plat::Event&) { options_.open(); });
   }
   if (rules) applyRules(*this, rules->rules);
 }
@@ -144,8 +144,8 @@ void SceneA::closeUpEntry(const View& view) {
   // check), the close-up always offers its way back.
   if (plat::Clip* back = backButton()) {
     back->visible = backHeld_ == 0;
-    back->buttonMode = true;
-    back->on(plat::EventType::TapDown, "backbutton1", [this](plat::Event&) { this->back(); });
+    kit::arm(*back, plat::EventType::TapDown, "backbutton1",
+             [this](plat::Event&) { this->back(); });
   }
   for (const SubHotspot& sub : config_.subHotspots) {
     if (sub.closeUp != view.label) continue;

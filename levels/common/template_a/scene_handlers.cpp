@@ -1,6 +1,7 @@
 // The interpreter of a level's tables: entry rules, handlers with their timed steps, checks.
 #include <algorithm>
 
+#include "levels/common/controls.h"
 #include "levels/common/template_a/scene_a.h"
 #include "platform/runtime.h"
 
@@ -39,16 +40,14 @@ void SceneA::applyRules(plat::Clip& owner, const std::vector<Rule>& rules) {
           if (flags_.at(piece->flagStem, c->numberAfter(piece->pieceStem))) {
             c->visible = false;
           } else {
-            c->buttonMode = true;
-            c->on(plat::EventType::TapDown, piece->handler, [](plat::Event& ev) {
+            kit::arm(*c, plat::EventType::TapDown, piece->handler, [](plat::Event& ev) {
               if (SceneA* s = sceneOf(ev.currentTarget)) s->addPiece(ev);
             });
           }
         } else if (n(c->numberAfter("object"))) {
           c->visible = false;
         } else {
-          c->buttonMode = true;
-          c->on(plat::EventType::TapDown, "addfun", [](plat::Event& ev) {
+          kit::arm(*c, plat::EventType::TapDown, "addfun", [](plat::Event& ev) {
             if (SceneA* s = sceneOf(ev.currentTarget)) s->pickUpPiece(ev);
           });
         }
@@ -100,8 +99,7 @@ void SceneA::runUse(const std::string& name, plat::Clip& owner, plat::Clip& cont
         return p && *p;
       }))
     return;  // used before: a one-shot control acts once
-  control.buttonMode = false;
-  control.off(plat::EventType::TapDown, name);
+  kit::disarm(control, plat::EventType::TapDown, name);
   if (u.hidesControl) control.visible = false;
   if (u.item) removeItem(u.item);
   if (u.item && u.clearsSelection) h(u.item) = false;

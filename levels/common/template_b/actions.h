@@ -154,6 +154,15 @@ inline Action after(int ms, std::vector<Action> then) {
 inline Action later(int ms, std::vector<Action> then, Conditions when = {}) {
   return {Do::Later, {}, ms, 1, std::move(when), std::move(then)};
 }
+// A numbered name as the tables spell it: ("use", 7) gives "use7".
+inline std::string numbered(std::string_view stem, int k) {
+  return std::string(stem) + std::to_string(k);
+}
+// The actions of `more` after those of `to`: a script built from parts.
+inline void append(std::vector<Action>& to, const std::vector<Action>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
 // The same action, run only while `when` holds.
 inline Action onlyIf(Action a, Conditions when) {
   a.when = std::move(when);

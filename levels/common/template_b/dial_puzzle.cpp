@@ -1,5 +1,6 @@
 #include "levels/common/template_b/dial_puzzle.h"
 
+#include "levels/common/controls.h"
 #include "levels/common/template_b/scene_b.h"
 #include "platform/runtime.h"
 
@@ -28,9 +29,8 @@ void DialPuzzle::arm() {
       plat::rt().error(className() + ": no piece '" + params_.stem + std::to_string(k) + "'");
       continue;
     }
-    p->buttonMode = true;
-    p->on(plat::EventType::TapDown, "dialfun",
-          [this](plat::Event& ev) { dialfun(ev.currentTarget); });
+    kit::arm(*p, plat::EventType::TapDown, "dialfun",
+             [this](plat::Event& ev) { dialfun(ev.currentTarget); });
   }
 }
 
@@ -38,8 +38,7 @@ void DialPuzzle::disarm() {
   armed_ = false;
   for (int k = 1; k <= params_.pieces(); ++k)
     if (plat::Clip* p = piece(k)) {
-      p->buttonMode = false;
-      p->off(plat::EventType::TapDown, "dialfun");
+      kit::disarm(*p, plat::EventType::TapDown, "dialfun");
     }
 }
 

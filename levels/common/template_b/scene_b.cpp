@@ -2,6 +2,7 @@
 // and the exit.
 #include "levels/common/template_b/scene_b.h"
 
+#include "levels/common/controls.h"
 #include "levels/common/template_b/tables_check.h"
 #include "platform/runtime.h"
 
@@ -51,8 +52,7 @@ void SceneB::startBar() {
   for (int n = 1; n <= tables_.items; ++n) {
     plat::Clip* icon = bar.icon(n);
     if (!icon) continue;
-    icon->buttonMode = true;
-    icon->on(plat::EventType::TapDown, "selectfun",
+    kit::arm(*icon, plat::EventType::TapDown, "selectfun",
              [this](plat::Event& ev) { selectItem(ev.currentTarget); });
   }
 }
@@ -74,24 +74,20 @@ void SceneB::enterView(const ViewTable& v) {
 void SceneB::wireMainView() {
   using plat::EventType;
   if (plat::Clip* b = clipAt(*this, "back_btn")) {
-    b->buttonMode = true;
-    b->on(EventType::TapDown, "backfun", [this](plat::Event&) { goBack(); });
+    kit::arm(*b, EventType::TapDown, "backfun", [this](plat::Event&) { goBack(); });
   }
   // A disabled arrow's blocker lies over it, so the hand shows only while the arrow works.
   if (plat::Clip* next = bar.nextArrow()) {
-    next->buttonMode = true;
-    next->on(EventType::TapDown, "movenext_inv", [this](plat::Event&) { bar.pageNext(); });
+    kit::arm(*next, EventType::TapDown, "movenext_inv", [this](plat::Event&) { bar.pageNext(); });
   }
   if (plat::Clip* prev = bar.prevArrow()) {
-    prev->buttonMode = true;
-    prev->on(EventType::TapDown, "moveprev_inv", [this](plat::Event&) { bar.pagePrev(); });
+    kit::arm(*prev, EventType::TapDown, "moveprev_inv", [this](plat::Event&) { bar.pagePrev(); });
   }
   for (std::size_t k = 1; k < bg1array.size(); ++k) {
     plat::Clip* hit = clipAt(*this, "hit" + std::to_string(k));
     if (!hit) continue;
-    hit->buttonMode = true;
-    hit->on(EventType::TapDown, "hitfun",
-            [this](plat::Event& ev) { openHotspot(ev.currentTarget); });
+    kit::arm(*hit, EventType::TapDown, "hitfun",
+             [this](plat::Event& ev) { openHotspot(ev.currentTarget); });
   }
 }
 

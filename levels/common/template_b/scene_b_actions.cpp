@@ -1,5 +1,6 @@
 // Running a table's actions: the view scripts, clip state scripts, switches, item uses and
 // panel close steps all come down to these few steps.
+#include "levels/common/controls.h"
 #include "levels/common/template_b/scene_b.h"
 #include "platform/runtime.h"
 
@@ -56,17 +57,15 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
       return;
     case Do::Target:
       if (plat::Clip* c = clipAt(base, a.path)) {
-        c->buttonMode = true;
-        c->on(frame().controlEvent, "hitobject",
-              [this](plat::Event& ev) { useSelectedItemOn(ev.currentTarget); });
+        kit::arm(*c, frame().controlEvent, "hitobject",
+                 [this](plat::Event& ev) { useSelectedItemOn(ev.currentTarget); });
       }
       return;
     case Do::Pickup:
       if (plat::Clip* c = clipAt(base, a.path)) {
         if (flags.get("th" + std::to_string(numberInPath(a.path, "thing")))) c->visible = false;
-        c->buttonMode = true;
-        c->on(frame().controlEvent, "addstoragefunction",
-              [this](plat::Event& ev) { pickUp(ev.currentTarget); });
+        kit::arm(*c, frame().controlEvent, "addstoragefunction",
+                 [this](plat::Event& ev) { pickUp(ev.currentTarget); });
       }
       return;
     case Do::CountedPickup:
@@ -76,9 +75,8 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
         const CountedItem& item = tables_.counted[static_cast<std::size_t>(counted - 1)];
         if (flags.get(item.letter + std::to_string(numberInPath(a.path, item.stem))))
           c->visible = false;
-        c->buttonMode = true;
-        c->on(frame().controlEvent, "addfun" + std::to_string(counted),
-              [this, counted](plat::Event& ev) { pickUpPiece(counted, ev.currentTarget); });
+        kit::arm(*c, frame().controlEvent, "addfun" + std::to_string(counted),
+                 [this, counted](plat::Event& ev) { pickUpPiece(counted, ev.currentTarget); });
       }
       return;
     case Do::CountDown:

@@ -333,9 +333,15 @@ void Renderer::drawArea(plat::Runtime& rt, const SDL_Rect& area, const plat::Mat
   clip_.reset();
   SDL_RenderSetClipRect(r_, &area);
   clip_ = area_;
-  fillPixels(r_, area, kBackground);
+  // What lies under a plain opaque box that covers the whole rectangle is not drawn.
+  std::size_t first = 0;
+  bool hidden = false;
+  for (std::size_t i = listing_.size(); kept_ && !hidden && i-- > 0;)
+    if (covers(listing_[i], area)) first = i, hidden = true;
+  if (!hidden) fillPixels(r_, area, kBackground);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  for (const Drawn& e : listing_) {
+  for (std::size_t i = first; i < listing_.size(); ++i) {
+    const Drawn& e = listing_[i];
     if (!SDL_HasIntersection(&e.area, &area)) continue;
     if (e.clipRect && e.clipRect->intersected(area_).empty()) continue;
     setClip(e.clipRect);
@@ -344,6 +350,22 @@ void Renderer::drawArea(plat::Runtime& rt, const SDL_Rect& area, const plat::Mat
   }
   setClip(std::nullopt);
   drawAdverts(rt, view);
+}
+
+// A box drawn as one opaque upright fill over all of area, nothing clipping it there.
+bool Renderer::covers(const Drawn& e, const SDL_Rect& area) {
+  const plat::Clip& c = *e.clip;
+  if (e.alpha < 1 || !upright(e.m) || c.picture.empty() || c.textField || !c.filters.empty() ||
+      dynamic_cast<const plat::CheckBox*>(&c) || (c.clipClass() && c.clipClass()->isText) ||
+      looks_->lookOf(c))
+    return false;
+  SDL_Rect box = pixelsCovered(e.m, c.picture), on;
+  if (!SDL_IntersectRect(&box, &area, &on) || !SDL_RectEquals(&on, &area)) return false;
+  if (!e.clipRect) return true;
+  plat::Rect a{static_cast<double>(area.x), static_cast<double>(area.y),
+               static_cast<double>(area.w), static_cast<double>(area.h)};
+  plat::Rect inside = e.clipRect->intersected(a);
+  return inside.x == a.x && inside.y == a.y && inside.w == a.w && inside.h == a.h;
 }
 
 void Renderer::setClip(const PixelRect& wanted) {

@@ -46,6 +46,8 @@ class Renderer {
   // Draws on another renderer from now on (a window's new surface after a resize).
   void retarget(SDL_Renderer* renderer, SDL_Surface* kept = nullptr);
   bool keepsPixels() const { return kept_ != nullptr; }
+  // The clips that drew something in the last draw.
+  std::size_t clipsDrawn() const { return drawn_.size(); }
   TextRenderer& text() { return text_; }
   // Each clip's instance name and state written on it, for building levels; off for players.
   void showNameTags(bool on) {
@@ -74,6 +76,7 @@ class Renderer {
   void findDamage(bool all);
   void addDamage(SDL_Rect r);
   void drawArea(plat::Runtime& rt, const SDL_Rect& area, const plat::Matrix& view);
+  bool covers(const Drawn& e, const SDL_Rect& area);
   void drawGlow(const plat::Clip& c, const plat::Matrix& m, double alpha);
   void drawPicture(const plat::Clip& c, const plat::Matrix& m, double alpha);
   void drawNameTag(const plat::Clip& c, const plat::Matrix& m, double alpha, SDL_Color fill);

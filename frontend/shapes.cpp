@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace frontend {
 
 namespace {
@@ -44,6 +48,40 @@ SDL_Rect covered(const plat::Rect& px) {
   return {l, t, r - l, b - t};
 }
 
+// Blends one row of 32-bit pixels towards a colour: each byte b becomes
+// (b * keep + src[byte] + 128) / 255, the division done as (x + x / 256) / 256. src holds the
+// colour times its alpha at the byte of each channel. Four pixels at a time where SSE2 is.
+void blendRow(Uint32* p, int n, const Uint16 (&src)[4], Uint16 keep, Uint32 opaque) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i add =
+      _mm_set_epi16(static_cast<short>(src[3] + 128), static_cast<short>(src[2] + 128),
+                    static_cast<short>(src[1] + 128), static_cast<short>(src[0] + 128),
+                    static_cast<short>(src[3] + 128), static_cast<short>(src[2] + 128),
+                    static_cast<short>(src[1] + 128), static_cast<short>(src[0] + 128));
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(opaque));
+  auto half = [&](__m128i v) {
+    v = _mm_add_epi16(_mm_mullo_epi16(v, k), add);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; x + 4 <= n; x += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+    __m128i out =
+        _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), _mm_or_si128(out, alpha));
+  }
+#endif
+  for (; x < n; ++x) {
+    Uint32 d = p[x], out = 0;
+    for (int b = 0; b < 4; ++b) {
+      Uint32 v = ((d >> (8 * b)) & 0xFF) * keep + src[b] + 128;
+      out |= ((v + (v >> 8)) >> 8) << (8 * b);
+    }
+    p[x] = out | opaque;
+  }
+}
+
 // Rows of a 32-bit surface, opaque or blended as the renderer blends.
 void fillRows(SDL_Surface* s, SDL_Rect area, const SDL_Rect& clip, SDL_Color c) {
   SDL_Rect box;
@@ -54,23 +92,20 @@ void fillRows(SDL_Surface* s, SDL_Rect area, const SDL_Rect& clip, SDL_Color c) 
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + box.x;
   };
   if (c.a == 255) {
-    Uint32 v = SDL_MapRGBA(f, c.r, c.g, c.b, 255);
-    for (int y = box.y; y < box.y + box.h; ++y) std::fill_n(row(y), box.w, v);
+    // SDL's own fill is vectorised; it keeps to the surface's clip rectangle, which holds
+    // whatever the renderer's last call left there.
+    SDL_Rect kept;
+    SDL_GetClipRect(s, &kept);
+    SDL_SetClipRect(s, nullptr);
+    SDL_FillRect(s, &box, SDL_MapRGBA(f, c.r, c.g, c.b, 255));
+    SDL_SetClipRect(s, &kept);
   } else {
-    const Uint32 a = c.a, keep = 255 - a;
-    const Uint32 sr = c.r * a, sg = c.g * a, sb = c.b * a;
-    const Uint32 opaque = f->Amask;
-    auto blend = [&](Uint32 d, Uint32 sv, int shift) {
-      Uint32 v = (sv + ((d >> shift) & 0xFF) * keep + 127) / 255;
-      return v << shift;
-    };
-    for (int y = box.y; y < box.y + box.h; ++y) {
-      Uint32* p = row(y);
-      for (int x = 0; x < box.w; ++x) {
-        Uint32 d = p[x];
-        p[x] = blend(d, sr, f->Rshift) | blend(d, sg, f->Gshift) | blend(d, sb, f->Bshift) | opaque;
-      }
-    }
+    // The colour times its alpha at the byte of each channel; nothing at the alpha's.
+    Uint16 src[4] = {0, 0, 0, 0};
+    auto put = [&](Uint8 shift, Uint8 value) { src[shift / 8] = static_cast<Uint16>(value * c.a); };
+    put(f->Rshift, c.r), put(f->Gshift, c.g), put(f->Bshift, c.b);
+    Uint16 keep = static_cast<Uint16>(255 - c.a);
+    for (int y = box.y; y < box.y + box.h; ++y) blendRow(row(y), box.w, src, keep, f->Amask);
   }
   if (locked) SDL_UnlockSurface(s);
 }
@@ -104,8 +139,10 @@ void corners(const plat::Matrix& m, const plat::Rect& l, plat::Point (&p)[4]) {
 void drawDirectly(SDL_Renderer* r, SDL_Surface* surface) {
   auto& targets = directTargets();
   std::erase_if(targets, [&](auto& t) { return t.first == r; });
-  // Only plain 32-bit pixels are written here; others go through the renderer.
-  if (surface && surface->format->BytesPerPixel == 4) targets.emplace_back(r, surface);
+  // Only 32-bit pixels of 8-bit channels are written here; others go through the renderer.
+  const SDL_PixelFormat* f = surface ? surface->format : nullptr;
+  if (f && f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0)
+    targets.emplace_back(r, surface);
 }
 
 void fillPixels(SDL_Renderer* r, const SDL_Rect& area, SDL_Color colour) {
@@ -118,6 +155,10 @@ void fillPixels(SDL_Renderer* r, const SDL_Rect& area, SDL_Color colour) {
   SDL_SetRenderDrawBlendMode(r, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderFillRect(r, &area);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Rect pixelsCovered(const plat::Matrix& m, const plat::Rect& local) {
+  return covered(m.applyBounds(local));
 }
 
 bool upright(const plat::Matrix& m) {

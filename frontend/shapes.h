@@ -16,6 +16,9 @@ void drawDirectly(SDL_Renderer* r, SDL_Surface* surface);
 // Fills whole pixels, inside r's clip rectangle.
 void fillPixels(SDL_Renderer* r, const SDL_Rect& area, SDL_Color colour);
 
+// The whole pixels an upright fill of local through m covers when drawn directly.
+SDL_Rect pixelsCovered(const plat::Matrix& m, const plat::Rect& local);
+
 // Whether m keeps rectangles upright and unflipped.
 bool upright(const plat::Matrix& m);
 

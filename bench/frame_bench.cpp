@@ -226,9 +226,9 @@ BENCHMARK(BM_Clips500)->Name("frame/clips500")->Unit(benchmark::kMillisecond);
       ->Unit(benchmark::kMillisecond);                                                  \
   BENCHMARK_CAPTURE(levelFrame, level##N##_busiest##K##_none, N, K - 1, Change::None)   \
       ->Unit(benchmark::kMicrosecond);
-#define PLONVIK_LEVEL(N)       \
-  PLONVIK_LEVEL_FRAMES(N, 1)   \
-  PLONVIK_LEVEL_FRAMES(N, 2)   \
+#define PLONVIK_LEVEL(N)     \
+  PLONVIK_LEVEL_FRAMES(N, 1) \
+  PLONVIK_LEVEL_FRAMES(N, 2) \
   PLONVIK_LEVEL_FRAMES(N, 3)
 PLONVIK_LEVEL(1)
 PLONVIK_LEVEL(2)

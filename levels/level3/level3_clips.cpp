@@ -41,10 +41,10 @@ std::vector<ClipScript> clips() {
       {"dfvscopy3_1866", {{2, {stepOn(kSlowStepMs)}}, {3, {picture("thing8")}}}},
       // The home door on "zoom9": item 6 and the way to "zoom12".
       {"vgbfdcopy5_1913", {{2, {pickup("thing6"), control("zss9", {view("zoom12")})}}}},
-      // The containers of items 3 and 5 (the one of item 10 is the template's).
+      // The containers of items 3, 5 and 10.
       {"adsagtcopy2_2002", {{2, {pickup("thing3")}}}},
       {"gviuvp_copy10_1875", {{2, {pickup("thing5"), toState("pu", 2)}}}},
-      containerOfItem10(),
+      {"adsgadagcopy2_1983", {{2, {pickup("thing10")}}}},
       // The panels of items 3 and 2, and the box inside the first.
       {"sdrfsgcopy2_1975",
        {{1, {control("oh", {setFlag("open6"), hide("oh"), toState("gh", 2)})}}}},

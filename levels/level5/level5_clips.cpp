@@ -85,7 +85,8 @@ std::vector<ClipScript> clips() {
       {"QEWT_476", {{1, {control("pk2", {setFlag("open2"), toState("m2", 2)})}}}},
       {"dsscopy_441",
        {{1, {control("pk3", {setFlag("open3"), toState("", 2)})}}, {2, {pickup("thing2")}}}},
-      containerOfItem10(),
+      // The container of item 10, the same class as level three's.
+      {"adsgadagcopy2_1983", {{2, {pickup("thing10")}}}},
       // The exit door pair: the door up close steps and goes back to "zoom20", whose door ends
       // the level.
       {"fdfcopy_513", {{2, {stepOn(kStepMs)}}, {3, {after(kStepMs, {view("zoom20")})}}}},

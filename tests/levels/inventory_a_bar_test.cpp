@@ -68,7 +68,7 @@ class InventoryBarA : public ::testing::Test {
     flags = std::make_unique<levels::kit::FlagStore>();
     flags->addFamily("n", 1, 37);
     flags->addFamily("mi", 1, 37);
-    if (config.items == 22) config.items = 37;
+    if (config.items == 0) config.items = 37;
     bar = std::make_unique<ta::InventoryBar>(*host, *flags, config);
     bar->showStartArrows();
     bar->cacheSlots();

@@ -34,7 +34,7 @@ struct CountedItem {
 
 struct BarConfig {
   int slots = 20;
-  int items = 22;
+  int items = 0;  // the level's item count, from its scene tables
   plat::Point parking{0.45, -428.6};
   std::vector<int> neverRemoved;                 // requests the removal step skips
   std::vector<std::pair<int, int>> removesWith;  // {a, b}: removing a also removes b

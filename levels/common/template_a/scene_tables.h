@@ -220,10 +220,10 @@ using CustomUse = std::function<void(SceneA& scene, plat::Clip& owner, plat::Cli
 
 struct SceneConfig {
   int level = 1;
-  kit::LevelEnd end;       // the "endpage" view's end of the level
-  int items = 22;          // item icons obj1 .. objN
-  int itemFlags = 30;      // nN, hN and miN for N 1 .. itemFlags
-  int progressFlags = 34;  // ph1 .. phN
+  kit::LevelEnd end;      // the "endpage" view's end of the level
+  int items = 0;          // item icons obj1 .. objN
+  int itemFlags = 0;      // nN, hN and miN for N 1 .. itemFlags
+  int progressFlags = 0;  // ph1 .. phN
   std::vector<std::string> extraFlags;
   BarConfig bar;
   std::vector<ItemPanel> panels;

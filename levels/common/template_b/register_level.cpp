@@ -22,8 +22,4 @@ void registerLevel(plat::Library& library, const LevelTables& tables) {
   registerLevel(library, tables, [&tables] { return std::make_shared<SceneB>(tables); });
 }
 
-ClipScript containerOfItem10() {
-  return {"adsgadagcopy2_1983", {{2, {pickup("thing10")}}}};
-}
-
 }  // namespace levels::template_b

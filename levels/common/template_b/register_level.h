@@ -13,7 +13,4 @@ void registerLevel(plat::Library& library, const LevelTables& tables, plat::Libr
 // scene class registers this way.
 void registerLevel(plat::Library& library, const LevelTables& tables);
 
-// The container of item 10 behaves alike in every level that places it.
-ClipScript containerOfItem10();
-
 }  // namespace levels::template_b

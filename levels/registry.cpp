@@ -7,6 +7,7 @@
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
+#include "levels/level8/level8.h"
 
 namespace levels {
 
@@ -19,6 +20,7 @@ void registerLevels(plat::Library& library) {
   level5::registerClasses(library);
   level6::registerClasses(library);
   level7::registerClasses(library);
+  level8::registerClasses(library);
 }
 
 }  // namespace levels

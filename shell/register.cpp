@@ -4,7 +4,6 @@
 #include "shell/games_panel.h"
 #include "shell/label_clip.h"
 #include "shell/mainclass.h"
-#include "shell/placeholder_level.h"
 #include "shell/preloader.h"
 
 namespace shell {
@@ -14,7 +13,6 @@ void registerClasses(plat::Library& library) {
   library.registerClass<PreloaderClass>("PreloaderClass");
   library.registerClass<GamesPanel>("sh_GamesPanel");
   registerLabelClips(library);
-  registerPlaceholderLevels(library);
 }
 
 }  // namespace shell

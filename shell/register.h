@@ -3,8 +3,8 @@
 
 namespace shell {
 
-// Registers the document object "Mainclass", its pages' clip classes and the stand-in level
-// scenes. Called before the levels register theirs.
+// Registers the document object "Mainclass" and its pages' clip classes. Called before the
+// levels register theirs.
 void registerClasses(plat::Library& library);
 
 }  // namespace shell

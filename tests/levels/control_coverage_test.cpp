@@ -1,4 +1,4 @@
-// Every control a player needs can be reached: on every view of levels one to seven, as each
+// Every control a player needs can be reached: on every view of levels one to eight, as each
 // view shows at its entry, no armed control lies wholly under another clip or the banner.
 #include "app/game/control_coverage.h"
 
@@ -17,7 +17,7 @@ class ControlCoverageTest : public testgame::GameHarness {
 TEST_F(ControlCoverageTest, EveryArmedControlOfEveryViewCanBeTapped) {
   start();
   ASSERT_NO_FATAL_FAILURE(toTitlePage());
-  for (int level = 1; level <= 7; ++level) {
+  for (int level = 1; level <= 8; ++level) {
     ASSERT_NO_FATAL_FAILURE(playLevel(level));
     plat::Clip* scene = shell().bgClip.get();
     ASSERT_TRUE(scene && scene->clipClass());

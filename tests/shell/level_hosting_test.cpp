@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/game/game_setup.h"
-#include "shell/placeholder_level.h"
 #include "shell_game.h"
+#include "tests/shell/stand_in_level.h"
 
 namespace shelltest {
 namespace {
@@ -36,7 +36,7 @@ TEST_F(ShellLevelHosting, DiscardedSceneCannotChangeThePage) {
   ASSERT_NO_FATAL_FAILURE(toTitlePage());
   ASSERT_NO_FATAL_FAILURE(playLevel(3));
   plat::ClipPtr first = shell().bgClip.get()->shared_from_this();
-  auto* stand = dynamic_cast<shell::PlaceholderLevel*>(first.get());
+  auto* stand = dynamic_cast<shelltest::PlaceholderLevel*>(first.get());
   ASSERT_NE(stand, nullptr);
 
   // Its end is under way (500 ms to the page change) when the player leaves the page.
@@ -61,7 +61,7 @@ TEST_F(ShellLevelHosting, CompletionClosesAnOpenOptionsPanel) {
   tap("options");
   ASSERT_TRUE(shell().optionsVar);
   ASSERT_TRUE(at("stopPanel")->visible);
-  dynamic_cast<shell::PlaceholderLevel*>(shell().bgClip.get())->finish();
+  dynamic_cast<shelltest::PlaceholderLevel*>(shell().bgClip.get())->finish();
   EXPECT_FALSE(shell().optionsVar);
   EXPECT_FALSE(at("stopPanel")->visible);
   rt().advanceBy(500);
@@ -80,7 +80,7 @@ TEST_F(ShellLevelHosting, LevelRegisteredLaterReplacesTheStandIn) {
   ASSERT_NO_FATAL_FAILURE(playLevel(5));
   EXPECT_NE(dynamic_cast<RealLevel*>(shell().bgClip.get()), nullptr);
   ASSERT_NO_FATAL_FAILURE(playLevel(6));
-  EXPECT_NE(dynamic_cast<shell::PlaceholderLevel*>(shell().bgClip.get()), nullptr);
+  EXPECT_NE(dynamic_cast<shelltest::PlaceholderLevel*>(shell().bgClip.get()), nullptr);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "shell/placeholder_level.h"
 #include "tests/game_harness.h"
+#include "tests/shell/stand_in_level.h"
 
 namespace shelltest {
 
@@ -28,7 +28,9 @@ class ShellGame : public testgame::GameHarness {
 
  protected:
   // The stand-in levels come last, so that they take every level's class name.
-  void addClasses(plat::Library& library) override { shell::registerPlaceholderLevels(library); }
+  void addClasses(plat::Library& library) override {
+    shelltest::registerPlaceholderLevels(library);
+  }
 };
 
 }  // namespace shelltest

@@ -33,7 +33,7 @@ class Level8 : public template_b::SceneB, public ScenePort {
   void setFlag(std::string_view name) override { flags.set(name); }
   plat::Clip* part(std::string_view name) override { return child(name); }
   void changeView(const std::string& label) override { SceneB::changeView(label); }
-  void removeAfterPuzzle(std::string_view name) override { clueRemoval(name); }
+  void removeAfterPuzzle(std::string_view name) override { runClueRemoval(name); }
   void askAdvert() override { askForAdvert(); }
 };
 

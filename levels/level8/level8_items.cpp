@@ -23,10 +23,6 @@ std::vector<UseRule> paperUses() {
   return out;
 }
 
-std::string numbered(const char* stem, int k) {
-  return stem + std::to_string(k);
-}
-
 // A panel whose content offers the next item: closing it after that pickup spends its item,
 // once.
 PanelTable spentOnClose(int item, int panel, const char* pickedFlag, const char* onceFlag) {

@@ -10,20 +10,12 @@ using namespace template_b;
 
 namespace {
 
-std::string numbered(const char* stem, int k) {
-  return stem + std::to_string(k);
-}
-
 // The notice board: a state per paper up, then open once the tiles are in order.
 std::vector<Action> board() {
   std::vector<Action> out;
   for (int k = 1; k <= 4; ++k) out.push_back(toState("board", k + 1, {numbered("ph", k)}));
   out.push_back(toState("board", 6, {"open1"}));
   return out;
-}
-
-void append(std::vector<Action>& to, const std::vector<Action>& more) {
-  to.insert(to.end(), more.begin(), more.end());
 }
 
 ViewTable mainView() {

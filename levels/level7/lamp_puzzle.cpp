@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "levels/common/controls.h"
 #include "levels/common/template_b/scene_b.h"
 #include "platform/runtime.h"
 
@@ -41,12 +42,11 @@ void LampPuzzle::arm(bool on) {
   for (int k = 1; k <= kLamps; ++k) {
     plat::Clip* lamp = child("g" + std::to_string(k));
     if (!lamp) continue;
-    lamp->buttonMode = on;
     if (on)
-      lamp->on(plat::EventType::TapDown, "lampfun",
+      kit::arm(*lamp, plat::EventType::TapDown, "lampfun",
                [this](plat::Event& ev) { tap(ev.currentTarget); });
     else
-      lamp->off(plat::EventType::TapDown, "lampfun");
+      kit::disarm(*lamp, plat::EventType::TapDown, "lampfun");
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/game/game_setup.h"
 #include "frontend/renderer.h"
+#include "frontend/tools/pictures.h"
 #include "frontend/tools/tool_checks.h"
 
 namespace fs = std::filesystem;
@@ -17,6 +18,9 @@ namespace wintools {
 namespace {
 // Pixels a whole drawing may differ by from one made of redrawn rectangles.
 constexpr int kSamplingSlack = 40;
+// Pixels a picture must differ by from the same display with name tags: the least a handful
+// of tags would add.
+constexpr int kFewestTagPixels = 150;
 }  // namespace
 
 SaveFolder::SaveFolder(const std::string& tag)
@@ -107,19 +111,51 @@ std::optional<plat::Value> GameInWindow::field(const std::string& name) {
 bool GameInWindow::screenshot(const fs::path& file) {
   bool saved = check(window_->saveScreenshot(file), "saves " + file.string());
   checkSameAsWholeDrawing(file.filename().string());
+  if (saved) checkNoNameTags(file);
   return saved;
+}
+
+SDL_Surface* wholeDrawing(plat::Runtime& rt, int w, int h, Uint32 format, bool nameTags) {
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+  SDL_Renderer* soft = whole ? SDL_CreateSoftwareRenderer(whole) : nullptr;
+  if (!soft) {
+    if (whole) SDL_FreeSurface(whole);
+    return nullptr;
+  }
+  {
+    frontend::Renderer drawing(soft, whole);
+    drawing.showNameTags(nameTags);
+    drawing.draw(rt);
+  }
+  SDL_DestroyRenderer(soft);
+  return whole;
+}
+
+void GameInWindow::checkNoNameTags(const fs::path& file) {
+  Picture shot(file);
+  if (!shot.loaded()) return;
+  SDL_Surface* tagged =
+      wholeDrawing(*rt_, shot.width(), shot.height(), SDL_PIXELFORMAT_RGB888, true);
+  if (!check(tagged != nullptr, file.filename().string() + ": a drawing with name tags is made"))
+    return;
+  int differing = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<Uint8*>(tagged->pixels) + y * tagged->pitch);
+    for (int x = 0; x < shot.width(); ++x) differing += !near(shot.at(x, y), row[x] & 0xFFFFFF);
+  }
+  SDL_FreeSurface(tagged);
+  check(differing >= kFewestTagPixels, file.filename().string() + ": no name tags are drawn (" +
+                                           std::to_string(differing) +
+                                           " pixels differ from the same display with tags)");
 }
 
 void GameInWindow::checkSameAsWholeDrawing(const std::string& when) {
   SDL_Surface* shown = window_->keptSurface();
   if (!shown) return;
   SDL_Surface* whole =
-      SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, shown->format->format);
-  SDL_Renderer* soft = whole ? SDL_CreateSoftwareRenderer(whole) : nullptr;
-  if (soft) {
-    frontend::Renderer drawing(soft, whole);
-    drawing.showNameTags(rt_->settings().nameTags);
-    drawing.draw(*rt_);
+      wholeDrawing(*rt_, shown->w, shown->h, shown->format->format, rt_->settings().nameTags);
+  if (whole) {
     // Text stretched out of proportion is sampled a little differently where a rectangle's
     // edge cuts it: only clear differences count.
     int differing = 0;
@@ -144,9 +180,8 @@ void GameInWindow::checkSameAsWholeDrawing(const std::string& when) {
           when + ": the window shows what a whole drawing shows (" + std::to_string(differing) +
               " pixels differ, within x " + std::to_string(box.x) + ".." + std::to_string(x1) +
               ", y " + std::to_string(box.y) + ".." + std::to_string(y1) + ")");
-    SDL_DestroyRenderer(soft);
+    SDL_FreeSurface(whole);
   }
-  if (whole) SDL_FreeSurface(whole);
 }
 
 void GameInWindow::checkNoErrors(const std::string& when) {

@@ -4,6 +4,8 @@
 //
 // Paths are instance names from the document object joined by dots; a first name `level`
 // stands for the level scene being played, as in the play scripts.
+#include <SDL.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,8 +15,6 @@
 #include "platform/runtime.h"
 #include "platform/value.h"
 #include "shell/mainclass.h"
-
-struct SDL_Window;
 
 namespace wintools {
 
@@ -62,10 +62,13 @@ class GameInWindow {
   std::optional<plat::Value> field(const std::string& name);
 
   // Saves the display as a PNG; a failure is a failed check. Where the window keeps its pixels
-  // and redraws only what changed, what it shows must also be what drawing it whole shows.
+  // and redraws only what changed, what it shows must also be what drawing it whole shows. The
+  // picture must show no name tags: it differs from a drawing of the same display with them.
   bool screenshot(const std::filesystem::path& file);
   // That check alone: the pixels differing from a whole drawing are a failed check.
   void checkSameAsWholeDrawing(const std::string& when);
+  // That check alone, on a saved picture of the display as it is now.
+  void checkNoNameTags(const std::filesystem::path& file);
   // Every error the runtime reported is a failed check.
   void checkNoErrors(const std::string& when);
 
@@ -74,5 +77,9 @@ class GameInWindow {
   std::unique_ptr<plat::Runtime> rt_;
   std::unique_ptr<frontend::Window> window_;
 };
+
+// The display drawn whole on a surface of its own, name tags on or off; null when it cannot be
+// made. The caller frees it.
+SDL_Surface* wholeDrawing(plat::Runtime& rt, int w, int h, Uint32 format, bool nameTags);
 
 }  // namespace wintools

@@ -157,7 +157,7 @@ TitleShot titleFor(const shell::Language* language, const TitleTexts& expected,
   shot.play = game.bounds("play_btn");
   shot.title = game.bounds("title1");
   shot.caption = game.bounds("combobox.txt");
-  check(game.window().saveScreenshot(shot.file), tag + ": the title page is saved");
+  game.screenshot(shot.file);
   game.checkNoErrors(tag);
   return shot;
 }

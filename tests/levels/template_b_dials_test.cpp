@@ -202,6 +202,17 @@ class TemplateBDials : public templatebtest::TemplateBLevels<DialRow> {
     for (const char* n : row().needs)
       if (!except || std::string(n) != except) flag(n) = true;
   }
+  // Every piece on its target, and still nothing happens: no solution, no flag, no view change
+  // and no advert since `adsBefore`.
+  void expectShutOnTarget(int adsBefore) {
+    const DialRow& d = row();
+    allOnTarget(d);
+    wait(400);
+    EXPECT_FALSE(puzzle(d)->solved());
+    EXPECT_FALSE(flag(d.sets));
+    EXPECT_EQ(view(), d.view);
+    EXPECT_EQ(ads(), adsBefore);
+  }
   // The held items, in order, without the spent one.
   void expectBarHolds(const std::vector<int>& items) {
     for (std::size_t k = 0; k < items.size(); ++k)
@@ -233,12 +244,7 @@ TEST_P(TemplateBDials, EveryMissingPreconditionKeepsItShut) {
     enter();
     setNeeds(missing);
     int before = ads();
-    allOnTarget(d);
-    wait(400);
-    EXPECT_FALSE(puzzle(d)->solved());
-    EXPECT_FALSE(flag(d.sets));
-    EXPECT_EQ(view(), d.view);
-    EXPECT_EQ(ads(), before);
+    expectShutOnTarget(before);
     for (int item : d.held) EXPECT_TRUE(bar().holds(item)) << item;
   }
 }
@@ -250,12 +256,7 @@ TEST_P(TemplateBDials, WithoutThePreconditionNothingSolvesUntilTheNextTapAfterIt
   if (d.needs.empty()) GTEST_SKIP() << d.cls << " has no precondition";
   enter();
   int before = ads();
-  allOnTarget(d);
-  wait(400);
-  EXPECT_FALSE(puzzle(d)->solved());
-  EXPECT_FALSE(flag(d.sets));
-  EXPECT_EQ(view(), d.view);
-  EXPECT_EQ(ads(), before);
+  expectShutOnTarget(before);
   setNeeds();
   wait(400);
   EXPECT_FALSE(flag(d.sets));

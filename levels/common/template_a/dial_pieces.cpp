@@ -28,8 +28,4 @@ void disarmPiece(plat::Clip& piece) {
   kit::disarm(piece, plat::EventType::TapDown, "clik_fun3");
 }
 
-void stepPiece(plat::Clip& piece, int states) {
-  piece.gotoAndStop(piece.currentState() >= states ? 1 : piece.currentState() + 1);
-}
-
 }  // namespace levels::template_a

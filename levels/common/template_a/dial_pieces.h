@@ -1,7 +1,7 @@
 #pragma once
 // What the first template's dials share: a dial is made afresh at each entry of its view and
 // arms 300 ms later unless its level has been solved; an armed piece is a button whose tap
-// (`clik_fun3`) steps it to its next state, from the last back to the first.
+// (`clik_fun3`) steps it on (kit::stepDial).
 #include <functional>
 #include <string>
 
@@ -17,7 +17,5 @@ void armDialLater(plat::Clip& dial, std::string solvedFlag, std::function<void()
 // The piece as a button whose every tap calls turn with it.
 void armPiece(plat::Clip& piece, std::function<void(plat::Clip&)> turn);
 void disarmPiece(plat::Clip& piece);
-// The piece's next state; after the last of `states`, the first.
-void stepPiece(plat::Clip& piece, int states);
 
 }  // namespace levels::template_a

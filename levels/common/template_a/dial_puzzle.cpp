@@ -1,5 +1,6 @@
 #include "levels/common/template_a/dial_puzzle.h"
 
+#include "levels/common/dial_pieces.h"
 #include "levels/common/template_a/dial_pieces.h"
 #include "levels/common/template_a/scene_a.h"
 #include "platform/runtime.h"
@@ -23,15 +24,11 @@ void DialPuzzle::disarm() {
 }
 
 bool DialPuzzle::onTarget() const {
-  for (int k = 1; k <= setup_.pieces; ++k) {
-    plat::Clip* p = piece(k);
-    if (!p || p->currentState() != setup_.targets[static_cast<std::size_t>(k - 1)]) return false;
-  }
-  return true;
+  return kit::piecesShow(*this, "s", setup_.targets);
 }
 
 void DialPuzzle::turn(plat::Clip& p) {
-  stepPiece(p, setup_.states);
+  kit::stepDial(p, setup_.states);
   SceneA* scene = sceneOf(this);
   if (!scene || !onTarget() || !scene->holds(setup_.needs)) return;
   disarm();

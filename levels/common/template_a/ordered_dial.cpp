@@ -1,5 +1,6 @@
 #include "levels/common/template_a/ordered_dial.h"
 
+#include "levels/common/dial_pieces.h"
 #include "levels/common/template_a/dial_pieces.h"
 #include "levels/common/template_a/scene_a.h"
 #include "platform/runtime.h"
@@ -17,7 +18,7 @@ void OrderedDial::addedToStage() {
 }
 
 void OrderedDial::turn(plat::Clip& piece) {
-  stepPiece(piece, setup_.states);
+  kit::stepDial(piece, setup_.states);
   int& count = *count_;
   if (count >= static_cast<int>(setup_.sequence.size()) ||
       piece.currentState() != setup_.sequence[static_cast<std::size_t>(count)])

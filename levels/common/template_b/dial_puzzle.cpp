@@ -1,6 +1,7 @@
 #include "levels/common/template_b/dial_puzzle.h"
 
 #include "levels/common/controls.h"
+#include "levels/common/dial_pieces.h"
 #include "levels/common/template_b/scene_b.h"
 #include "platform/runtime.h"
 
@@ -44,10 +45,7 @@ void DialPuzzle::disarm() {
 
 void DialPuzzle::dialfun(plat::Clip* p) {
   if (!armed_ || !p) return;
-  if (p->currentState() < params_.states)
-    p->gotoAndStop(p->currentState() + 1);
-  else
-    p->gotoAndStop(1);
+  kit::stepDial(*p, params_.states);
   SceneB* scene = SceneB::of(this);
   if (!onTarget() || !scene || !scene->flags.holds(params_.needs)) return;
   solved_ = true;
@@ -57,14 +55,8 @@ void DialPuzzle::dialfun(plat::Clip* p) {
 }
 
 bool DialPuzzle::onTarget() const {
-  for (const auto& solution : params_.solutions) {
-    bool all = true;
-    for (std::size_t k = 0; k < solution.size() && all; ++k) {
-      plat::Clip* p = piece(static_cast<int>(k) + 1);
-      all = p && p->currentState() == solution[k];
-    }
-    if (all) return true;
-  }
+  for (const auto& solution : params_.solutions)
+    if (kit::piecesShow(*this, params_.stem, solution)) return true;
   return false;
 }
 

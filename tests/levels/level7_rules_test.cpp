@@ -107,5 +107,27 @@ TEST_F(Level7Game, TheLampsRestoreFromTheirFlagsAndStayUnarmedOnceSolved) {
     EXPECT_EQ(at("lighting.g" + std::to_string(k))->currentState(), 2) << k;
 }
 
+// The view left within 300 ms of the win: the result dies with the puzzle, t4 stays set, and
+// the next lamp tapped on return wins again.
+TEST_F(Level7Game, ALampWinLeftBehindComesAgainAtTheNextTap) {
+  give(6);
+  flag("open3") = true;
+  wait(100);
+  for (const char* lamp : {"lighting.g2", "lighting.g4", "lighting.g1", "lighting.g3"}) tap(lamp);
+  go("zoom8");
+  wait(300);
+  EXPECT_FALSE(flag("open4"));
+  EXPECT_TRUE(bar().holds(6));
+  go("bg1");
+  wait(100);
+  int before = ads();
+  tap("lighting.g1");
+  EXPECT_EQ(ads() - before, 1);
+  wait(300);
+  EXPECT_TRUE(flag("open4"));
+  EXPECT_FALSE(bar().holds(6));
+  EXPECT_EQ(at("stage1")->currentState(), 2);
+}
+
 }  // namespace
 }  // namespace level7test

@@ -27,10 +27,14 @@ struct Run {
 };
 
 Run runScript(const fs::path& script, const fs::path& saves) {
-  std::vector<std::string> args = {PLONVIK_HEADLESS_RUNNER, "--headless",
-                                   "--script",              script.string(),
-                                   "--save-dir",            saves.string(),
-                                   "--assets",              PLONVIK_DEFAULT_ASSETS};
+  std::vector<std::string> args = {PLONVIK_HEADLESS_RUNNER,
+                                   "--headless",
+                                   "--script",
+                                   script.string(),
+                                   "--save-dir",
+                                   saves.string(),
+                                   "--assets",
+                                   PLONVIK_DEFAULT_ASSETS};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -46,8 +50,8 @@ Run runScript(const fs::path& script, const fs::path& saves) {
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return r;
-  r.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                 .count();
+  r.wallMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   r.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
   r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return r;
@@ -98,7 +102,8 @@ int main(int argc, char** argv) {
     std::printf("%-45s %10.1f %10.1f\n", fs::relative(s, dir).generic_string().c_str(), r.wallMs,
                 r.peakMb);
   }
-  std::printf("all %zu scripts, one process each: %.0f ms wall (best of %d); highest peak %.1f MB\n",
-              scripts.size(), bestTotal, rounds, peak);
+  std::printf(
+      "all %zu scripts, one process each: %.0f ms wall (best of %d); highest peak %.1f MB\n",
+      scripts.size(), bestTotal, rounds, peak);
   return 0;
 }

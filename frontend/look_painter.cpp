@@ -60,19 +60,6 @@ void fillFan(SDL_Renderer* r, const plat::Matrix& m, plat::Point centre,
                      static_cast<int>(idx.size()));
 }
 
-std::vector<plat::Point> ellipse(const plat::Rect& b, int segments = 40) {
-  std::vector<plat::Point> ring;
-  for (int i = 0; i < segments; ++i) {
-    double a = 2 * std::numbers::pi * i / segments;
-    ring.push_back({b.x + b.w / 2 * (1 + std::cos(a)), b.y + b.h / 2 * (1 + std::sin(a))});
-  }
-  return ring;
-}
-
-void fillEllipse(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& b, SDL_Color colour) {
-  fillFan(r, m, {b.x + b.w / 2, b.y + b.h / 2}, ellipse(b), colour);
-}
-
 double pixelsPerY(const plat::Matrix& m) {
   return std::hypot(m.c, m.d);
 }

@@ -243,6 +243,39 @@ void fillFrame(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& outer,
   SDL_RenderGeometry(r, nullptr, v, 8, indices, 24);
 }
 
+void fillEllipse(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& local,
+                 SDL_Color colour) {
+  if (local.empty() || colour.a == 0) return;
+  if (SDL_Surface* s = upright(m) ? directSurface(r) : nullptr) {
+    plat::Rect px = m.applyBounds(local);
+    double cx = px.x + px.w / 2, cy = px.y + px.h / 2, rx = px.w / 2, ry = px.h / 2;
+    SDL_Rect clip = clipOf(r, s);
+    int top = static_cast<int>(std::floor(px.y)), bottom = static_cast<int>(std::ceil(px.y + px.h));
+    for (int y = top; y < bottom; ++y) {
+      double dy = (y + 0.5 - cy) / ry;
+      if (dy <= -1 || dy >= 1) continue;
+      double half = rx * std::sqrt(1 - dy * dy);
+      int l = static_cast<int>(std::lround(cx - half)),
+          rt = static_cast<int>(std::lround(cx + half));
+      if (rt > l) fillRows(s, {l, y, rt - l, 1}, clip, colour);
+    }
+    return;
+  }
+  // Else a fan of triangles from the centre.
+  constexpr int kSegments = 40;
+  SDL_Vertex v[kSegments + 1];
+  int idx[kSegments * 3];
+  auto vertexAt = [&](plat::Point p) { return vertex(m.apply(p), colour, 0, 0); };
+  v[0] = vertexAt({local.x + local.w / 2, local.y + local.h / 2});
+  for (int i = 0; i < kSegments; ++i) {
+    double a = 2 * M_PI * i / kSegments;
+    v[i + 1] = vertexAt(
+        {local.x + local.w / 2 * (1 + std::cos(a)), local.y + local.h / 2 * (1 + std::sin(a))});
+    idx[3 * i] = 0, idx[3 * i + 1] = 1 + i, idx[3 * i + 2] = 1 + (i + 1) % kSegments;
+  }
+  SDL_RenderGeometry(r, nullptr, v, kSegments + 1, idx, kSegments * 3);
+}
+
 void drawTexture(SDL_Renderer* r, SDL_Texture* texture, const plat::Matrix& m,
                  const plat::Rect& local, SDL_Color colour) {
   if (!texture || local.empty() || colour.a == 0) return;

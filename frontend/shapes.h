@@ -27,6 +27,8 @@ void outlineRect(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& local
 // The band between two rectangles, inner inside outer.
 void fillFrame(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& outer,
                const plat::Rect& inner, SDL_Color colour);
+// The ellipse inside local; upright ones drawn directly as one span a row.
+void fillEllipse(SDL_Renderer* r, const plat::Matrix& m, const plat::Rect& local, SDL_Color colour);
 // The whole texture stretched over local, tinted by colour (alpha included).
 void drawTexture(SDL_Renderer* r, SDL_Texture* texture, const plat::Matrix& m,
                  const plat::Rect& local, SDL_Color colour);

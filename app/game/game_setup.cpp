@@ -1,17 +1,29 @@
 #include "app/game/game_setup.h"
 
 #include "levels/registry.h"
+#include "platform/quoted_text.h"
 #include "shell/mainclass.h"
 #include "shell/register.h"
 
 namespace game {
+
+namespace {
+
+// A message about a start-up file quotes the file's own words (a clip's name, a JSON token):
+// escaped and cut, so that it stays one readable line.
+constexpr std::size_t kMessageChars = 400;
+SetupError setupError(const char* message) {
+  return SetupError(plat::quoteForMessage(message, kMessageChars));
+}
+
+}  // namespace
 
 std::unique_ptr<plat::Runtime> prepareRuntime(const GameOptions& options) {
   plat::Settings settings;
   try {
     settings = plat::Settings::load(options.assets / "settings.json");
   } catch (const std::runtime_error& e) {
-    throw SetupError(e.what());
+    throw setupError(e.what());
   }
   if (options.nameTags) settings.nameTags = true;
   auto rt = std::make_unique<plat::Runtime>(std::move(settings), options.headless);
@@ -24,7 +36,7 @@ std::unique_ptr<plat::Runtime> prepareRuntime(const GameOptions& options) {
     rt->library().loadManifests(options.assets,
                                 options.manifestPack.value_or(PLONVIK_MANIFEST_PACK));
   } catch (const plat::ManifestError& e) {
-    throw SetupError(e.what());
+    throw setupError(e.what());
   }
   return rt;
 }

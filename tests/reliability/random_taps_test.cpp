@@ -18,6 +18,7 @@
 
 #include "app/game/runner.h"
 #include "app/game/screen_area.h"
+#include "platform/save_record.h"
 #include "tests/game_harness.h"
 
 namespace {
@@ -30,6 +31,7 @@ struct LevelRow {
   int slots;             // "pos" 1 .. slots
   const char* iconStem;  // icons "<stem>N"
   const char* playthrough;
+  int unlocked = 0;  // levels the save record opens before the play-through (0: a new player)
 };
 
 const LevelRow kLevels[] = {
@@ -39,6 +41,8 @@ const LevelRow kLevels[] = {
     {4, "storagedevice", 30, "stobj", "level4/playthrough.1.play"},
     {5, "storagedevice", 30, "stobj", "level5/playthrough.1.play"},
     {6, "storagedevice", 30, "stobj", "level6/playthrough.1.play"},
+    {7, "storagedevice", 30, "stobj", "level7/playthrough.1.play"},
+    {8, "storagedevice", 30, "stobj", "level8/game.2.play", 8},
 };
 
 std::vector<std::string> linesOf(const std::string& file) {
@@ -126,6 +130,13 @@ class RandomTaps : public testgame::GameHarness, public ::testing::WithParamInte
 
   // A new game brought into the level by a random number of the play-through's first lines.
   void newGameInTheLevel(const LevelRow& row, const std::vector<std::string>& playthrough) {
+    stop();
+    if (row.unlocked) {
+      plat::SaveRecord record("Plonvik", saveDir);
+      record.open();
+      record.set("selectCnt", double(row.unlocked));
+      record.flush();
+    }
     start();
     const std::size_t lines = rng() % (playthrough.size() + 1);
     std::string prefix;
@@ -162,7 +173,8 @@ TEST_P(RandomTaps, TheBarStaysSoundAndSomeControlIsAlwaysTappable) {
   for (long long t = 0; t < taps; ++t) {
     if (!shell().bgClip.get() || shell().currentLabel() != "addlevel" ||
         rt().lifecycle().exitRequested) {
-      if (shell().currentLabel() == "escapepage") ++completions;
+      if (shell().currentLabel() == "escapepage" || shell().currentLabel() == "scorepage")
+        ++completions;
       // Out of the level: mostly back in as a player would, now and then a new game (always
       // after the quit dialog ended the game).
       if (rt().lifecycle().exitRequested || rng() % 8 == 0) {

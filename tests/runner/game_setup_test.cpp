@@ -120,6 +120,32 @@ TEST_F(GameSetupTest, ASettingsFileOrManifestThatIsNoRegularFileStopsTheGameByNa
   }
 }
 
+TEST_F(GameSetupTest, AStartUpFilesOwnWordsAreQuotedEscapedAndCut) {
+  write("settings.json", "{}");
+  struct Case {
+    std::string clipName;  // as the manifest spells it
+    std::string shown;     // as the message shows it
+  };
+  const Case cases[] = {
+      {"do\\u0001or", "clip 'do\\x01or'"},
+      {std::string(5000, 'd'), "clip '" + std::string(200, 'd')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    write("manifest/rooms.json", R"({"classes": {")" + c.clipName + R"(": {"states": "two"}}})");
+    try {
+      auto rt = startGame(options());
+      ADD_FAILURE() << "no error";
+    } catch (const SetupError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("rooms.json"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+      EXPECT_EQ(message.find('\x01'), std::string::npos) << message;
+      EXPECT_LT(message.size(), 500u);
+    }
+  }
+}
+
 TEST_F(GameSetupTest, ALanguageTableThatCannotBeUsedIsReportedByNameAndPlayGoesOn) {
   fs::remove_all(dir / "assets");
   fs::copy(PLONVIK_ASSET_DIR, dir / "assets", fs::copy_options::recursive);

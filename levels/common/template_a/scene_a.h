@@ -78,6 +78,8 @@ class SceneA : public kit::LevelScene {
   void back();                                              // `backbutton1`
   void wireArrows(const MainView& view);
   void exposeFields();
+  // What the tables name that the scene's class lacks, one message a problem.
+  std::vector<std::string> checkAgainstClass() const;
   void scheduleStep(const Step& step, plat::Clip* target);
   void callLater(const std::string& use, int delayMs, plat::Clip& owner);
   const CountedItem* pieceOf(const plat::Clip& c) const;  // a piece of a counted item

@@ -51,6 +51,12 @@ std::vector<std::string> checkTables(const SceneConfig& config) {
 }
 
 void SceneA::addedToStage() {
+  kit::reportProblems(checkAgainstClass());
+}
+
+std::vector<std::string> SceneA::checkAgainstClass() const {
+  std::vector<std::string> problems;
+  auto report = [&](const std::string& what) { problems.push_back(levelName() + ": " + what); };
   const plat::ClipClass* cls = clipClass();
   for (const View& v : config_.views)
     if (cls && !cls->stateOf(v.label)) report("view '" + v.label + "' has no state");
@@ -63,6 +69,7 @@ void SceneA::addedToStage() {
     for (auto& [n, label] : m.closeUps)
       if (cls && !cls->stateOf(label))
         report("hotspot hit" + std::to_string(n) + " of '" + m.label + "' leads to no view");
+  return problems;
 }
 
 }  // namespace levels::template_a

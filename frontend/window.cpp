@@ -120,7 +120,7 @@ int Window::run(const WindowOptions& options) {
       offset -= target - rt_.clock().now() - kMaxCatchUpMs;
       target = rt_.clock().now() + kMaxCatchUpMs;
     }
-    rt_.advanceTo(target);
+    if (!options.holdClock) rt_.advanceTo(target);
     if (life.exitRequested) break;
     updateCursor();
     if (life.keepAwake) SDL_DisableScreenSaver();

@@ -32,6 +32,9 @@ struct WindowOptions {
   long long screenshotAfterMs = 0;
   // When set, the window closes after this many ms of play.
   std::optional<long long> quitAfterMs;
+  // The game's clock is left where it is: a tool that moves it itself (a play script's waits)
+  // has the window only deliver events and draw.
+  bool holdClock = false;
 };
 
 class Window {

@@ -19,6 +19,8 @@ class AdService {
   void cacheInterstitial(const std::string& unitId);
   void closeInterstitial() { showing_ = false; }
   void makeReady() { ready_ = true; }
+  // As headless: an interstitial becomes ready only by makeReady (a play script in a window).
+  void readyOnlyWhenTold() { headless_ = true; }
 
   bool bannerShown() const { return bannerShown_; }
   int bannerWidth() const { return bannerW_; }

@@ -104,6 +104,7 @@ int Runner::run(std::istream& in, const std::string& name) {
             << "\n";
       ++failed_;
     }
+    if (afterEachLine_) afterEachLine_();
     reportRuntimeErrors(name_ + ":" + std::to_string(c.line));
     if (o == Outcome::Stop) {
       *out_ << where(c) << "the rest of the script is not played\n";
@@ -230,8 +231,29 @@ void Runner::warnIfTaken(const Command& c, const std::string& path, const Aim& a
 }
 
 void Runner::tapAt(plat::Point p) {
-  rt_.input().pointerDown(p);
-  rt_.input().pointerUp(p);
+  down(p);
+  up(p);
+}
+
+void Runner::down(plat::Point p) {
+  if (device_.down)
+    device_.down(p);
+  else
+    rt_.input().pointerDown(p);
+}
+
+void Runner::move(plat::Point p) {
+  if (device_.move)
+    device_.move(p);
+  else
+    rt_.input().pointerMove(p);
+}
+
+void Runner::up(plat::Point p) {
+  if (device_.up)
+    device_.up(p);
+  else
+    rt_.input().pointerUp(p);
 }
 
 // --- Commands ---
@@ -305,13 +327,13 @@ Runner::Outcome Runner::pointer(const Command& c) {
       tapAt(a->at);
       break;
     case CommandKind::Press:
-      rt_.input().pointerDown(a->at);
+      down(a->at);
       break;
     case CommandKind::Release:
-      rt_.input().pointerUp(a->at);
+      up(a->at);
       break;
     default:
-      rt_.input().pointerMove(a->at);
+      move(a->at);
       break;
   }
   return Outcome::Next;
@@ -347,14 +369,13 @@ Runner::Outcome Runner::drag(const Command& c) {
   auto to = aim(c, c.path2);
   if (!to) return Outcome::Stop;
   warnIfTaken(c, c.path, *from, true);
-  rt_.input().pointerDown(from->at);
+  down(from->at);
   for (int step = 1; step <= kDragSteps; ++step) {
     double t = double(step) / kDragSteps;
-    rt_.input().pointerMove(
-        {from->at.x + (to->at.x - from->at.x) * t, from->at.y + (to->at.y - from->at.y) * t});
+    move({from->at.x + (to->at.x - from->at.x) * t, from->at.y + (to->at.y - from->at.y) * t});
     rt_.runFrames(1);
   }
-  rt_.input().pointerUp(to->at);
+  up(to->at);
   return Outcome::Next;
 }
 

@@ -43,6 +43,14 @@ class Runner {
     out_ = &out;
     err_ = &err;
   }
+  // Where the pointer of tap, press, release, hover, tapto and drag goes: by default straight
+  // to the runtime's input; a window tool sends it through the window as mouse events.
+  struct PointerDevice {
+    std::function<void(plat::Point)> down, move, up;
+  };
+  void setPointer(PointerDevice device) { device_ = std::move(device); }
+  // Called after every line played (a window tool draws the display there).
+  void setAfterEachLine(std::function<void()> fn) { afterEachLine_ = std::move(fn); }
   // Bounds of the time one line may ask for; by default a day, frames at the game's rate.
   void setLimits(const ScriptLimits& limits) { limits_ = limits; }
   // Plays a script; returns 0 when every check held, 1 when one failed, 2 for a script error.
@@ -73,6 +81,9 @@ class Runner {
   std::optional<Aim> aim(const Command& c, const std::string& path);
   void warnIfTaken(const Command& c, const std::string& path, const Aim& a, bool tap);
   void tapAt(plat::Point p);
+  void down(plat::Point p);
+  void move(plat::Point p);
+  void up(plat::Point p);
 
   Outcome fail(const Command& c, const std::string& message);
   void check(const Command& c, bool ok, const std::string& what, const std::string& expected,
@@ -90,6 +101,8 @@ class Runner {
   int passed_ = 0, failed_ = 0, warnings_ = 0;
   std::size_t errorsSeen_ = 0;
   std::optional<ScriptLimits> limits_;
+  PointerDevice device_;
+  std::function<void()> afterEachLine_;
 };
 
 }  // namespace game

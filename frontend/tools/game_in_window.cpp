@@ -65,6 +65,13 @@ void GameInWindow::turns(long long ms) {
   window_->run(options);
 }
 
+void GameInWindow::heldTurn() {
+  frontend::WindowOptions options;
+  options.quitAfterMs = 0;
+  options.holdClock = true;
+  window_->run(options);
+}
+
 bool GameInWindow::reachTitlePage() {
   const plat::Ms began = rt_->clock().now();
   for (int i = 0; i < 200 && doc().currentLabel() != "playPage"; ++i) rt_->advanceBy(100);

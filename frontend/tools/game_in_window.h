@@ -46,6 +46,8 @@ class GameInWindow {
 
   // The window's own turns for ms of the wall clock: events, play, drawing. With 0, one turn.
   void turns(long long ms);
+  // One turn that delivers the events and draws, leaving the game's clock where it is.
+  void heldTurn();
 
   // Through the loading page on the game clock to the title page, checking that the loading
   // page lasted its 100 frames and a second. False, after saying so, when it does not come.

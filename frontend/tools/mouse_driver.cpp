@@ -76,6 +76,31 @@ bool Mouse::tap(const std::string& path) {
   return true;
 }
 
+void Mouse::pushMove(plat::Point design) {
+  if (!window_) return;
+  SDL_Point p = toWindow(design);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(window_);
+  e.motion.x = p.x, e.motion.y = p.y;
+  e.motion.xrel = p.x - at_.x, e.motion.yrel = p.y - at_.y;
+  push(e);
+  at_ = p;
+}
+
+void Mouse::pushButton(plat::Point design, bool pressed) {
+  if (!window_) return;
+  pushMove(design);
+  SDL_Event e{};
+  e.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.windowID = SDL_GetWindowID(window_);
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = at_.x, e.button.y = at_.y;
+  push(e);
+}
+
 bool Mouse::tapTo(const std::string& path, int state) {
   plat::Clip* c = game_.find(path);
   if (!check(c != nullptr, "the display has " + path)) return false;

@@ -32,6 +32,10 @@ class Mouse {
   // Taps the clip until it shows the state, at most once round its states; the clip is looked
   // up before each tap, as a view change may replace it.
   bool tapTo(const std::string& path, int state);
+  // The window pixel over a design point given the mouse's motion, or its left button's press
+  // or release there; the window sees them at its next turn.
+  void pushMove(plat::Point design);
+  void pushButton(plat::Point design, bool pressed);
 
  private:
   void push(SDL_Event& e);

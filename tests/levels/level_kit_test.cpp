@@ -1,0 +1,76 @@
+// The level kit both templates stand on: the flag store's families and conditions, and the one
+// lookup of a clip path, which names the level, its view, the part it missed and where it
+// stopped looking.
+#include <gtest/gtest.h>
+
+#include "levels/common/flag_store.h"
+#include "tests/levels/level1_game.h"
+#include "tests/levels/level3_game.h"
+
+namespace {
+
+using levels::kit::FlagStore;
+
+TEST(FlagStore, FamiliesConditionsAndNumbersOutsideAFamily) {
+  FlagStore f;
+  f.addFamily("open", 1, 5, {4});
+  f.add("gvarr");
+  f.addFamily("open", 1, 6);  // widening a family keeps the flags it had
+  EXPECT_TRUE(f.has("open4"));
+  EXPECT_EQ(f.familySize("open"), 6);
+  f.set("open2");
+  f.set("nosuch");  // a name the scene lacks changes nothing
+  EXPECT_FALSE(f.has("nosuch"));
+  struct {
+    levels::kit::Conditions when;
+    bool holds;
+  } cases[] = {
+      {{}, true},
+      {{"open2"}, true},
+      {{"open2", "!open3"}, true},
+      {{"open2", "open3"}, false},
+      {{"!open2"}, false},
+      // A name the scene lacks holds neither way.
+      {{"nosuch"}, false},
+      {{"!nosuch"}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(f.holds(c.when), c.holds) << ::testing::PrintToString(c.when);
+  // A number outside the family writes a scratch value no flag sees.
+  f.at("open", 40) = true;
+  f.at("gone", 1) = true;
+  EXPECT_FALSE(f.at("open", 40));
+  int set = 0;
+  for (auto& [name, flag] : f.all()) set += *flag;
+  EXPECT_EQ(set, 1);
+}
+
+class KitLookupOnLevelThree : public level3test::Level3Game {};
+
+TEST_F(KitLookupOnLevelThree, AMissingClipNamesTheLevelTheViewAndWhereTheSearchStopped) {
+  wait(100);
+  go("zoom3");
+  std::size_t before = rt().errors().size();
+  namespace tb = levels::template_b;
+  scene()->run({tb::hide("cub.nothing.deeper")}, *scene());
+  ASSERT_EQ(rt().errors().size(), before + 1);
+  EXPECT_EQ(rt().errors().back(), "level3: view \"zoom3\": no 'nothing' in 'cub' (" +
+                                      at("cub")->className() +
+                                      ") for the path 'cub.nothing.deeper' below 'level3'");
+  errorsRead();
+}
+
+class KitLookupOnLevelOne : public level1test::Level1Game {};
+
+TEST_F(KitLookupOnLevelOne, TemplateAReportsTheSameWay) {
+  std::size_t before = rt().errors().size();
+  namespace ta = levels::template_a;
+  scene()->applyRules(*scene(), {ta::toState("nothing", 2, {})});
+  ASSERT_EQ(rt().errors().size(), before + 1);
+  EXPECT_EQ(rt().errors().back(),
+            "level1: view \"pg1\": no 'nothing' in 'level1' (level1) for the path 'nothing' below "
+            "'level1'");
+  errorsRead();
+}
+
+}  // namespace

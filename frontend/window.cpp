@@ -13,6 +13,7 @@
 
 #include "frontend/audio.h"
 #include "frontend/renderer.h"
+#include "frontend/x11_display.h"
 
 namespace frontend {
 
@@ -25,9 +26,10 @@ constexpr plat::Ms kMaxCatchUpMs = 250;
 constexpr long long kMaxWaitMs = 100;
 
 // Where no GL driver but a software one can run, SDL's own software renderer draws faster and
-// starts sooner. Without a DRI device Mesa has only its software drivers; an explicit
-// SDL_RENDER_DRIVER or LIBGL_ALWAYS_SOFTWARE decides by itself.
-bool onlySoftwareGl() {
+// starts sooner. Without a DRI device, or on an X server without direct rendering, Mesa has
+// only its software drivers; an explicit SDL_RENDER_DRIVER or LIBGL_ALWAYS_SOFTWARE decides by
+// itself.
+bool onlySoftwareGl(SDL_Window* window) {
   if (const char* driver = std::getenv("SDL_RENDER_DRIVER"))
     return std::string_view(driver) == "software";
   if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && *soft != '0')
@@ -35,7 +37,8 @@ bool onlySoftwareGl() {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
     auto name = entry.path().filename().string();
-    if (name.starts_with("renderD") || name.starts_with("card")) return false;
+    if (name.starts_with("renderD") || name.starts_with("card"))
+      return onX11WithoutDirectRendering(window);
   }
   return true;
 }
@@ -62,7 +65,7 @@ Window::Window(plat::Runtime& rt) : rt_(rt) {
     SDL_Quit();
     fail("cannot open a window");
   }
-  if (onlySoftwareGl()) openSoftware();
+  if (onlySoftwareGl(window_)) openSoftware();
   if (!renderer_)
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

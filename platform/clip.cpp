@@ -48,7 +48,8 @@ void Clip::setName(std::string n) {
   ChangeMark::mark();
   if (n == name_) return;
   Clip* p = parent_;
-  if (!p) {
+  if (p) ++p->childrenChanges_;
+  if (!p || !p->indexed_) {
     name_ = std::move(n);
     return;
   }
@@ -57,7 +58,6 @@ void Clip::setName(std::string n) {
     p->byName_.erase(old);
     old = p->byName_.end();
   }
-  ++p->childrenChanges_;
   std::string oldName = std::exchange(name_, std::move(n));
   if (old != p->byName_.end() && old->second.topmost == this) p->indexTopmost(oldName);
   ++p->byName_[name_].count;
@@ -80,6 +80,10 @@ void Clip::insertChild(std::size_t at, ClipPtr child, int placement) {
   children_.insert(children_.begin() + static_cast<long>(at), std::move(child));
   childPlacement_.insert(childPlacement_.begin() + static_cast<long>(at), placement);
   ++childrenChanges_;
+  if (!indexed_) {
+    if (children_.size() >= kIndexFrom) buildIndex();
+    return;
+  }
   auto& entry = byName_[c->name_];
   if (entry.count++ == 0 || at + 1 == children_.size())
     entry.topmost = c;
@@ -96,8 +100,18 @@ ClipPtr Clip::eraseChild(std::size_t at) {
   return c;
 }
 
+void Clip::buildIndex() {
+  indexed_ = true;
+  for (auto& c : children_) {  // bottom first: the topmost of a name is the last one seen
+    auto& entry = byName_[c->name_];
+    ++entry.count;
+    entry.topmost = c.get();
+  }
+}
+
 // After the child has left the children vector.
 void Clip::unindex(const Clip& c) {
+  if (!indexed_) return;
   auto it = byName_.find(c.name_);
   if (it == byName_.end()) return;
   if (--it->second.count == 0)
@@ -141,6 +155,11 @@ void Clip::removeFromParent() {
 }
 
 Clip* Clip::child(std::string_view name) const {
+  if (!indexed_) {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+      if ((*it)->name_ == name) return it->get();
+    return nullptr;
+  }
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second.topmost;
 }
@@ -536,6 +555,10 @@ bool Clip::shownOnStage() const {
 void Clip::applyClass(const ClipClass& cls) {
   class_ = &cls;
   className_ = cls.name;
+  // Room for the children of a state or two, so that building one does not grow them piecemeal.
+  std::size_t room = std::min<std::size_t>(cls.children.size(), 32);
+  children_.reserve(room);
+  childPlacement_.reserve(room);
   picture = {cls.originX, cls.originY, cls.width, cls.height};
   hitPicture = cls.hit;
   colour = cls.colour;

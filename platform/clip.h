@@ -216,7 +216,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::vector<int> childPlacement_;  // placement index of each child, -1 for added by code
   std::vector<bool> spanEntered_;    // per placement: the current state lies in its span
   // The topmost child of each name and how many children bear it, so that a lookup by name
-  // costs the same in a scene of three hundred children as in a button of two.
+  // costs the same in a scene of three hundred children as in a panel of ten. A clip with a
+  // handful of children is searched instead; it is indexed once it has had kIndexFrom.
+  static constexpr std::size_t kIndexFrom = 8;
+  bool indexed_ = false;
+  void buildIndex();
   struct NameEntry {
     Clip* topmost = nullptr;
     int count = 0;

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     for (auto& s : scripts) {
       std::smatch m;
-      std::string rel = fs::relative(s, dir).generic_string();
+      std::string rel = s.lexically_relative(dir).generic_string();
       std::string saveName = std::regex_match(rel, m, run) ? m[1].str() : rel;
       std::replace(saveName.begin(), saveName.end(), '/', '_');
       Run r = runScript(s, saveRoot / saveName);
@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
   for (auto& s : scripts) {
     const Run& r = best[s];
     peak = std::max(peak, r.peakMb);
-    std::printf("%-45s %10.1f %10.1f\n", fs::relative(s, dir).generic_string().c_str(), r.wallMs,
-                r.peakMb);
+    std::printf("%-45s %10.1f %10.1f\n", s.lexically_relative(dir).generic_string().c_str(),
+                r.wallMs, r.peakMb);
   }
   std::printf(
       "all %zu scripts, one process each: %.0f ms wall (best of %d); highest peak %.1f MB\n",

@@ -35,7 +35,7 @@ std::vector<std::string> allScripts() {
   std::vector<std::string> out;
   for (auto& e : fs::recursive_directory_iterator(scriptDir()))
     if (e.path().extension() == ".play")
-      out.push_back(fs::relative(e.path(), scriptDir()).generic_string());
+      out.push_back(e.path().lexically_relative(scriptDir()).generic_string());
   std::sort(out.begin(), out.end());
   return out;
 }

@@ -39,6 +39,12 @@ void Library::registerClass(std::string name, Factory factory) {
   factories_[std::move(name)] = std::move(factory);
 }
 
+std::vector<std::string> Library::factoryNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : factories_) names.push_back(name);
+  return names;
+}
+
 bool Library::hasFactory(std::string_view name) const {
   return factories_.count(name) != 0;
 }

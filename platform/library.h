@@ -31,6 +31,8 @@ class Library {
     registerClass(std::move(name), [] { return std::make_shared<T>(); });
   }
   bool hasFactory(std::string_view name) const;
+  // The names of the registered C++ classes, in name order.
+  std::vector<std::string> factoryNames() const;
 
   // Reads one manifest file and adds its classes. Throws ManifestError.
   void loadManifest(const std::filesystem::path& file);

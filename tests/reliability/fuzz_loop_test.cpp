@@ -66,7 +66,7 @@ TEST_P(FuzzLoop, NoInputBreaksARule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzLoop,
-                         ::testing::Values("script", "record", "table", "manifest"),
+                         ::testing::Values("script", "record", "table", "manifest", "pack"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

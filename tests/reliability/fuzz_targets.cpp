@@ -18,6 +18,7 @@
 #include "app/game/game_setup.h"
 #include "app/game/runner.h"
 #include "levels/registry.h"
+#include "platform/manifest_pack.h"
 #include "platform/runtime.h"
 #include "platform/save_record.h"
 #include "shell/lang/language_table.h"
@@ -96,15 +97,17 @@ void release() {
 
 // ---- Play scripts ----
 
+constexpr long long kSeedWaitMs = 6000;  // the loading page's wait, 5000 ms, still fits
+
 void playScript(std::string_view input) {
   plat::Runtime& rt = runningGame();
   game::Runner runner(rt, [] { return game::currentLevel(); });
   std::ostringstream out;
   runner.setOutput(out, out);
-  // Short bounds keep one input to a few seconds of game time.
+  // Short bounds keep one input to seconds of game time; the seeds' longer waits are cut to them.
   game::ScriptLimits limits;
-  limits.maxWaitMs = 1000;
-  limits.maxFrames = 30;
+  limits.maxWaitMs = kSeedWaitMs;
+  limits.maxFrames = 200;
   runner.setLimits(limits);
   std::istringstream in{std::string(input)};
   int code = runner.run(in, "fuzz.play");
@@ -124,6 +127,9 @@ std::vector<std::string> scriptSeeds() {
     std::string line, piece;
     int lines = 0;
     while (std::getline(in, line)) {
+      if (line.starts_with("wait ") && line.size() > 5 &&
+          std::atoll(line.c_str() + 5) > kSeedWaitMs)
+        line = "wait " + std::to_string(kSeedWaitMs);
       piece += line + "\n";
       if (++lines == kLinesPerPiece) {
         seeds.push_back(piece);
@@ -378,32 +384,33 @@ std::vector<std::string> tableWords() {
 
 // ---- Manifests ----
 
-void loadManifest(std::string_view input) {
-  release();  // one runtime at a time
-  const fs::path folder = fs::path(scratchFolder()) / "manifest";
-  fs::create_directories(folder);
-  const fs::path file = folder / "fuzz.json";
-  writeBytes(file, input);
-  plat::Runtime rt(plat::Settings{}, /*headless=*/true);
-  // The game's own classes, so that the manifest's placements of them are known.
-  shell::registerClasses(rt.library());
-  levels::registerLevels(rt.library());
-  try {
-    rt.library().loadManifest(file);
-    rt.library().validate();
-  } catch (const plat::ManifestError& e) {
-    if (std::string(e.what()).find(file.string()) == std::string::npos)
-      broken(std::string("a manifest error names no file: ") + e.what());
-    return;
-  }
-  // A manifest that loads makes every class it defines, in each of its first states.
+// The game's own C++ classes by name, so that a manifest's placements of them are known; plain
+// clips stand in for them, as what they do with their children is no concern of the loader.
+// Registering the real ones (which check the levels' tables) once is enough.
+// Call before the runtime the stand-ins are for exists: the names come from a runtime of their own.
+const std::vector<std::string>& gameClassNames() {
+  static const std::vector<std::string> names = [] {
+    plat::Runtime once(plat::Settings{}, /*headless=*/true);
+    shell::registerClasses(once.library());
+    levels::registerLevels(once.library());
+    return once.library().factoryNames();
+  }();
+  return names;
+}
+
+void registerStandIns(plat::Library& library, const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (!library.hasFactory(name))  // the built-in ones stay themselves
+      library.registerClass(name, [] { return std::make_shared<plat::Clip>(); });
+}
+
+// Makes each loaded class (of the first few) and shows it in its first states.
+void showClasses(plat::Runtime& rt, const std::vector<std::string>& names) {
   constexpr int kClassesTried = 30, kStatesTried = 8;
-  ++g_accepted;
-  json doc = json::parse(input, nullptr, false);
   auto root = std::make_shared<plat::Clip>();
   rt.setRoot(root);
   int tried = 0;
-  for (auto& [name, def] : doc["classes"].items()) {
+  for (const std::string& name : names) {
     // A class the game makes in C++ relies on its own manifest; the others are pure data.
     if (rt.library().hasFactory(name)) continue;
     if (++tried > kClassesTried) break;
@@ -417,6 +424,83 @@ void loadManifest(std::string_view input) {
     }
     root->removeChild(shown);
   }
+}
+
+void loadManifest(std::string_view input) {
+  release();  // one runtime at a time
+  const fs::path folder = fs::path(scratchFolder()) / "manifest";
+  fs::create_directories(folder);
+  const fs::path file = folder / "fuzz.json";
+  writeBytes(file, input);
+  const auto& standIns = gameClassNames();
+  plat::Runtime rt(plat::Settings{}, /*headless=*/true);
+  registerStandIns(rt.library(), standIns);
+  try {
+    rt.library().loadManifest(file);
+    rt.library().validate();
+  } catch (const plat::ManifestError& e) {
+    if (std::string(e.what()).find(file.string()) == std::string::npos)
+      broken(std::string("a manifest error names no file: ") + e.what());
+    return;
+  }
+  ++g_accepted;
+  json doc = json::parse(input, nullptr, false);
+  std::vector<std::string> names;
+  for (auto& [name, def] : doc["classes"].items()) names.push_back(name);
+  showClasses(rt, names);
+}
+
+// The fingerprint the pack seeds are made with; a real pack carries its manifests' one.
+constexpr std::uint64_t kPackFingerprint = 13;
+
+void readPack(std::string_view input) {
+  release();
+  auto classes = plat::readManifestPack(std::string(input), kPackFingerprint, scratchFolder());
+  if (!classes) return;
+  ++g_accepted;
+  const auto& standIns = gameClassNames();
+  plat::Runtime rt(plat::Settings{}, /*headless=*/true);
+  registerStandIns(rt.library(), standIns);
+  std::vector<std::string> names;
+  try {
+    for (auto& c : *classes) {
+      names.push_back(c.name);
+      rt.library().addClass(std::move(c));
+    }
+    rt.library().validate();
+  } catch (const plat::ManifestError&) {
+    return;  // a pack whose classes do not fit together is refused as a manifest would be
+  }
+  showClasses(rt, names);
+}
+
+std::vector<std::string> packSeeds() {
+  // One pack of each manifest file's classes, as the build writes them for all.
+  release();
+  std::vector<std::string> seeds;
+  const auto& standIns = gameClassNames();
+  for (const fs::path& file : filesBelow(fs::path(PLONVIK_ASSET_DIR) / "manifest", ".json")) {
+    plat::Runtime rt(plat::Settings{}, /*headless=*/true);
+    registerStandIns(rt.library(), standIns);
+    try {
+      rt.library().loadManifest(file);
+    } catch (const plat::ManifestError&) {
+      continue;
+    }
+    std::string pack = plat::writeManifestPack(kPackFingerprint, rt.library().manifestClasses());
+    if (pack.size() < 32768) seeds.push_back(pack);
+  }
+  return seeds;
+}
+
+std::vector<std::string> packWords() {
+  return {std::string(4, '\0'),
+          std::string(4, '\xff'),
+          std::string(8, '\xff'),
+          std::string("\x7f\xff\xff\xff", 4),
+          std::string("\x01\0\0\0", 4),
+          "zoom1",
+          "pg1"};
 }
 
 std::vector<std::string> manifestSeeds() {
@@ -455,6 +539,7 @@ const std::vector<Target>& targets() {
       {"record", openSaveRecord, recordSeeds, jsonWords, true},
       {"table", readLanguageTable, tableSeeds, tableWords},
       {"manifest", loadManifest, manifestSeeds, jsonWords, true},
+      {"pack", readPack, packSeeds, packWords},
   };
   return all;
 }

@@ -177,7 +177,7 @@ TEST_P(RandomTaps, TheBarStaysSoundAndSomeControlIsAlwaysTappable) {
         ++completions;
       // Out of the level: mostly back in as a player would, now and then a new game (always
       // after the quit dialog ended the game).
-      if (rt().lifecycle().exitRequested || rng() % 8 == 0) {
+      if (rt().lifecycle().exitRequested || rng() % 20 == 0) {
         ++restarts;
         newGameInTheLevel(row, playthrough);
       }

@@ -507,16 +507,18 @@ void Renderer::drawAdverts(plat::Runtime& rt, const plat::Matrix& view) {
     plat::Rect banner{(s.designWidth - w) / 2, s.designHeight - h, w, h};
     fillRect(r_, view, banner, rgb(0xB8B8B8, 1));
     outlineRect(r_, view, banner, rgb(0x707070, 1));
-    plat::TextStyle style{20, 0x404040, "center", false};
-    drawText("advert", style, banner, view, 1, true);
+    // A placeholder without words: a star, so that it reads as no part of the game.
+    looks_->drawGlyph(looks::Glyph::Star, {banner.x + banner.w / 2 - 18, banner.y + 7, 36, 36},
+                      view, rgb(0x707070, 1));
   }
   if (ads.interstitialShowing()) {
     plat::Rect screen{0, 0, static_cast<double>(s.designWidth),
                       static_cast<double>(s.designHeight)};
     fillRect(r_, view, screen, rgb(0x1C1F26, 1));
     outlineRect(r_, view, {40, 40, screen.w - 80, screen.h - 80}, rgb(0x5A6070, 1));
-    plat::TextStyle style{40, 0xF0F0F0, "center", false};
-    drawText("advert – tap to close", style, screen, view, 1, true);
+    // A tap anywhere closes it: a large cross says so in every language.
+    looks_->drawGlyph(looks::Glyph::Cross, {screen.w / 2 - 80, screen.h / 2 - 80, 160, 160}, view,
+                      rgb(0xF0F0F0, 1));
   }
 }
 

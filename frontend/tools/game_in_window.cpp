@@ -18,8 +18,7 @@ namespace wintools {
 namespace {
 // Pixels a whole drawing may differ by from one made of redrawn rectangles.
 constexpr int kSamplingSlack = 40;
-// Pixels a picture must differ by from the same display with name tags: the least a handful
-// of tags would add.
+// The fewest pixels name tags must change on a display for the check that none are drawn.
 constexpr int kFewestTagPixels = 150;
 }  // namespace
 
@@ -143,18 +142,30 @@ void GameInWindow::checkNoNameTags(const fs::path& file) {
   if (!shot.loaded()) return;
   SDL_Surface* tagged =
       wholeDrawing(*rt_, shot.width(), shot.height(), SDL_PIXELFORMAT_RGB888, true);
-  if (!check(tagged != nullptr, file.filename().string() + ": a drawing with name tags is made"))
-    return;
-  int differing = 0;
-  for (int y = 0; y < shot.height(); ++y) {
-    auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<Uint8*>(tagged->pixels) + y * tagged->pitch);
-    for (int x = 0; x < shot.width(); ++x) differing += !near(shot.at(x, y), row[x] & 0xFFFFFF);
+  SDL_Surface* plain =
+      wholeDrawing(*rt_, shot.width(), shot.height(), SDL_PIXELFORMAT_RGB888, false);
+  if (check(tagged && plain, file.filename().string() + ": drawings with and without tags")) {
+    auto pixel = [](SDL_Surface* s, int x, int y) {
+      return reinterpret_cast<const Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] &
+             0xFFFFFF;
+    };
+    // What tags would add to this display, and how much of it the picture lacks.
+    int tagPixels = 0, lacking = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const bool tag = !near(pixel(plain, x, y), pixel(tagged, x, y));
+        tagPixels += tag;
+        lacking += tag && !near(shot.at(x, y), pixel(tagged, x, y));
+      }
+    // Where no tag would show (a full-screen advert), there is nothing to tell apart.
+    if (tagPixels >= kFewestTagPixels)
+      check(lacking * 2 >= tagPixels,
+            file.filename().string() + ": no name tags are drawn (of the " +
+                std::to_string(tagPixels) + " pixels tags would change, " +
+                std::to_string(lacking) + " show no tag)");
   }
-  SDL_FreeSurface(tagged);
-  check(differing >= kFewestTagPixels, file.filename().string() + ": no name tags are drawn (" +
-                                           std::to_string(differing) +
-                                           " pixels differ from the same display with tags)");
+  if (tagged) SDL_FreeSurface(tagged);
+  if (plain) SDL_FreeSurface(plain);
 }
 
 void GameInWindow::checkSameAsWholeDrawing(const std::string& when) {

@@ -13,7 +13,9 @@ Clip* Input::hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const {
   // Squashed flat (a scale of 0), the object and its children cover no point at all; the
   // inverse would map every point onto the local origin instead.
   if (m.a * m.d - m.b * m.c == 0) return nullptr;
-  Point local = m.inverted().apply(p);
+  // A plain container needs no local point: only a mask or its own picture is tested with it.
+  Point local;
+  if (own || c->mask) local = m.inverted().apply(p);
   if (c->mouseChildren && (!c->mask || c->mask->contains(local))) {
     const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/level8/clock_puzzle.h"
 #include "tests/levels/level8_game.h"
 
 namespace level8test {
@@ -224,6 +225,46 @@ TEST_F(Level8Game, TheEndScoresWithoutUnlockingAndShowsTheTotals) {
   EXPECT_EQ(shell().currentLabel(), "addlevel");
   wait(1);
   EXPECT_EQ(shell().currentLabel(), "scorepage");
+}
+
+// Mended, in the level: the back button taken in the middle of a drag of the clock's hand
+// ends the drag with the puzzle; the pointer then moves nothing and no listener is left.
+TEST_F(Level8Game, LeavingTheClockMidDragLeavesNoListener) {
+  go("zoom15");
+  wait(100);
+  auto* clock = dynamic_cast<levels::level8::ClockPuzzle*>(at("clockpuz"));
+  ASSERT_NE(clock, nullptr);
+  const std::string key = clock->listenerKey();
+  plat::Point onBig = at("clockpuz.big")->boundsIn(nullptr).centre();
+  rt().input().pointerDown(onBig);
+  rt().input().pointerMove({onBig.x + 40, onBig.y - 60});
+  ASSERT_TRUE(rt().input().hasPointerListener(key));
+  scene()->changeView("bg1");  // as the back button does
+  EXPECT_FALSE(rt().input().hasPointerListener(key));
+  rt().input().pointerMove({200, 200});
+  rt().input().pointerUp({200, 200});
+  go("zoom15");
+  EXPECT_EQ(at("clockpuz.big")->rotation, levels::level8::ClockPuzzle::kBigHome);
+}
+
+// Mended, in the level: the timing game left in the last step of bad run 1 (the blocker let go)
+// drops the run; the next entry starts from the flags with a new blinker.
+TEST_F(Level8Game, LeavingTheTimingGameDropsItsRun) {
+  flag("open15") = true;
+  go("zoom6");
+  tap("stage3.ersf_2167.rb");
+  ASSERT_EQ(at("stage3")->currentState(), 3);
+  wait(1200);
+  ASSERT_EQ(at("stage3")->currentState(), 6);
+  ASSERT_FALSE(at("stop_mc")->visible);
+  plat::ClipPtr old = at("stage3")->shared_from_this();
+  tap("back_btn");
+  EXPECT_EQ(view(), "bg1");
+  wait(1000);
+  EXPECT_EQ(old->currentState(), 6);
+  go("zoom6");
+  EXPECT_EQ(at("stage3")->currentState(), 2);
+  EXPECT_EQ(at("stage3.ersf_2167")->currentState(), 1);
 }
 
 }  // namespace

@@ -356,8 +356,10 @@ void Renderer::drawArea(plat::Runtime& rt, const SDL_Rect& area, const plat::Mat
 bool Renderer::covers(const Drawn& e, const SDL_Rect& area) {
   const plat::Clip& c = *e.clip;
   if (e.alpha < 1 || !upright(e.m) || c.picture.empty() || c.textField || !c.filters.empty() ||
-      dynamic_cast<const plat::CheckBox*>(&c) || (c.clipClass() && c.clipClass()->isText) ||
-      looks_->lookOf(c))
+      dynamic_cast<const plat::CheckBox*>(&c) || (c.clipClass() && c.clipClass()->isText))
+    return false;
+  // A box look, open or shut, first fills its whole picture.
+  if (const looks::Look* look = looks_->lookOf(c); look && look->shape != looks::Shape::Box)
     return false;
   SDL_Rect box = pixelsCovered(e.m, c.picture), on;
   if (!SDL_IntersectRect(&box, &area, &on) || !SDL_RectEquals(&on, &area)) return false;

@@ -283,6 +283,15 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* texture, const plat::Matrix& m,
     SDL_FRect px = pixelRect(m, local);
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
+    // Shown at its own size (texts are made at the size they show at): whole pixels, copied
+    // unscaled, sharper and several times faster than a stretch by a fraction of a pixel.
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (std::abs(px.w - w) < 0.5f && std::abs(px.h - h) < 0.5f) {
+      SDL_Rect at{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)), w, h};
+      SDL_RenderCopy(r, texture, nullptr, &at);
+      return;
+    }
     SDL_RenderCopyF(r, texture, nullptr, &px);
     return;
   }

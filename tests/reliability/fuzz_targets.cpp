@@ -331,6 +331,7 @@ void readLanguageTable(std::string_view input) {
   for (const std::string& key : lookedUpKeys()) {
     auto text = shell::getLanguage(input, key);
     if (!text) continue;
+    ++g_accepted;
     if (text->find('\n') != std::string::npos || text->find('|') != std::string::npos)
       broken("the text of " + key + " runs past its line");
     if (input.find(key + *text) == std::string_view::npos)

@@ -41,7 +41,7 @@ void readPack(std::string_view input);
 const std::vector<Target>& targets();
 
 // How many inputs so far got past the first check: scripts that read, records that opened,
-// manifests that loaded.
+// table keys found, manifests and packs that loaded.
 int accepted();
 
 // Frees what the targets keep between inputs (the running game of playScript).

@@ -8,7 +8,8 @@
 //     shown in two states: the picture of each must differ between them where it lies (a dial
 //     shows its digit, a door is open or shut, a lamp lit or dark). Level one also saves the
 //     level select; level two brings two items into the bar, opens one's panel and selects the
-//     other, and each must show. No picture may show name tags.
+//     other, level four selects an item of its bar and level five opens an item's panel, and
+//     each must show. No picture may show name tags.
 //
 // Exit status 0 when everything holds, 1 otherwise, 2 for a bad command line.
 #include <cstdlib>
@@ -88,11 +89,19 @@ const LevelLooks kLevels[] = {
     {4,
      {"bg1", {{"box", 1, 2, "the box opens"}, {"num1.g1", 1, 6, "the lock's digit"}}},
      {"zoom23", {{"solution1.s1", 1, 6, "the dial's digit"}}},
-     {}},
+     {{"bar",
+       "tap level.hit11\ntap level.thing5\ntap level.back_btn\n"
+       "expect field level.storagedevice.pos1.objectId 5\n",
+       "storagedevice.pos1", "item 5 in the bar's first slot"},
+      {"selected", "tap level.storagedevice.stobj5\nexpect field dummy \"stobj5\"\n",
+       "storagedevice.pos1", "item 5 selected in the bar"}}},
     {5,
      {"bg1", {{"li1", 1, 2, "the lamp lights up"}, {"sw", 1, 2, "the switch's colour"}}},
      {"zoom5", {{"solv2.n1", 1, 2, "the dial's digit"}}},
-     {}},
+     {{"bar", "tap level.hit4\ntap level.soba.thing1\ntap level.back_btn\n", "storagedevice.pos1",
+       "item 1 in the bar's first slot"},
+      {"panel", "tap level.storagedevice.stobj1\nexpect field panelvar1 true\n", "panel1_mc",
+       "item 1's panel open"}}},
     {6,
      {"bg1", {{"woodbox", 1, 2, "the wooden box opens"}}},
      {"zoom12", {{"sol3.a1", 1, 5, "the dial's letter"}}},

@@ -5,6 +5,10 @@
 //     record already holds that language: plays through the loading page to the title page,
 //     saves OUTDIR/title_XX.png and checks that the title's texts are the language's own, that
 //     the font chosen for every shown text has all its glyphs, and that the picture shows them.
+//   plonvik_title_check fit OUTDIR
+//     In every language of the list, on every page (the game page with a level, its quit
+//     dialog and options panel among them): each text the player sees fits its box, on one
+//     line where the box holds one line.
 //   plonvik_title_check mouse OUTDIR
 //     Plays the opening pages with the mouse, through SDL's own event queue, in a window
 //     stretched out of proportion: the language list, the play button, a level-select arrow and
@@ -13,6 +17,7 @@
 // Exit status 0 when everything holds, 1 otherwise, 2 for a bad command line.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -197,6 +202,66 @@ void titleLanguages(const fs::path& outDir) {
   }
 }
 
+// ---- window/texts-fit ----
+
+// A text is laid out as the window lays it out (frontend/renderer.cpp): at its size on the
+// display, broken into lines at the box's width.
+void checkFits(const plat::Clip& c, frontend::TextRenderer& fonts, const std::string& where,
+               bool evenHidden) {
+  if (!c.visible && !evenHidden) return;
+  if (c.textField && !c.textField->text.empty() && c.picture.w > 0) {
+    const plat::TextStyle& style = c.textField->style;
+    const plat::Rect box = c.boundsIn(nullptr);
+    const double scale = box.w / c.picture.w;
+    const int px = std::max(1, static_cast<int>(std::lround(style.size * scale)));
+    const auto align = frontend::alignOf(style.align);
+    const std::string& text = c.textField->text;
+    const frontend::TextImage* laid =
+        fonts.image(text, px, style.bold, static_cast<int>(std::floor(box.w)), align);
+    const frontend::TextImage* oneLine = fonts.image(text, px, style.bold, 0, align);
+    if (laid && oneLine) {
+      const int lines = static_cast<int>(std::lround(double(laid->h) / oneLine->h));
+      check(laid->w <= box.w + 1, where + ": " + c.path() + " \"" + text + "\" is " +
+                                      std::to_string(laid->w) + " wide in a box of " +
+                                      std::to_string(int(box.w)));
+      // A line of some scripts stands taller than its box and still shows whole.
+      check(lines <= 1 || laid->h <= box.h + 4,
+            where + ": " + c.path() + " \"" + text + "\" takes " + std::to_string(lines) +
+                " lines, " + std::to_string(laid->h) + " high in a box of " +
+                std::to_string(int(box.h)));
+    }
+  }
+  for (const auto& child : c.children()) checkFits(*child, fonts, where, evenHidden);
+}
+
+void textsFit() {
+  SaveFolder save("fit");
+  GameInWindow game(save.path());
+  if (!game.reachTitlePage()) return;
+  shell::Mainclass& doc = game.doc();
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* soft = SDL_CreateSoftwareRenderer(target);
+  {
+    frontend::TextRenderer fonts(soft);
+    for (const shell::Language& language : shell::languages()) {
+      doc.strloc = language.number;
+      doc.getLanguage();
+      for (const char* page :
+           {"playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"}) {
+        if (std::string_view(page) == "addlevel") doc.lev = 3;
+        doc.gotoPage(page);
+        game.rt().advanceBy(300);  // the page's captions fetch their texts
+        const std::string where = suffixOf(language) + " " + page;
+        checkFits(doc, fonts, where, false);
+        if (plat::Clip* quit = doc.find("gamesClose_mc")) checkFits(*quit, fonts, where, true);
+      }
+    }
+  }
+  SDL_DestroyRenderer(soft);
+  SDL_FreeSurface(target);
+  game.checkNoErrors("texts fit");
+}
+
 // ---- window/mouse-play ----
 
 void mousePlay(const fs::path& outDir) {
@@ -300,8 +365,8 @@ void mousePlay(const fs::path& outDir) {
 
 int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
-  if (argc != 3 || (mode != "languages" && mode != "mouse")) {
-    std::cerr << "usage: plonvik_title_check languages|mouse OUTDIR\n";
+  if (argc != 3 || (mode != "languages" && mode != "mouse" && mode != "fit")) {
+    std::cerr << "usage: plonvik_title_check languages|mouse|fit OUTDIR\n";
     return 2;
   }
   fs::path outDir = argv[2];
@@ -309,6 +374,8 @@ int main(int argc, char** argv) {
     fs::create_directories(outDir);
     if (mode == "languages")
       titleLanguages(outDir);
+    else if (mode == "fit")
+      textsFit();
     else
       mousePlay(outDir);
   } catch (const std::exception& e) {

@@ -77,14 +77,24 @@ plat::Runtime& runningGame() {
 
 }  // namespace
 
-const std::string& scratchFolder() {
-  static const std::string folder = [] {
+// The folder lives as long as the process and goes with it.
+struct Scratch {
+  std::string folder;
+  Scratch() {
     fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     fs::path f = base / ("plonvik-fuzz-" + std::to_string(::getpid()));
     fs::create_directories(f);
-    return f.string();
-  }();
-  return folder;
+    folder = f.string();
+  }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+};
+
+const std::string& scratchFolder() {
+  static const Scratch scratch;
+  return scratch.folder;
 }
 
 int accepted() {

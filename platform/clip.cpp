@@ -430,17 +430,22 @@ bool Clip::hasHandlers(EventType type) const {
                      [&](const Listener& l) { return l.type == type; });
 }
 
-void Clip::dispatch(EventType type, Event& ev) {
+bool Clip::dispatch(EventType type, Event& ev) {
+  // Most objects an event passes have no handler for it: nothing to copy then.
+  if (!hasHandlers(type)) return false;
   // Copy: a handler may attach or detach handlers.
   std::vector<std::pair<std::string, Handler>> run;
   for (auto& l : listeners_)
     if (l.type == type) run.emplace_back(l.key, l.handler);
+  bool ran = false;
   for (auto& [key, h] : run) {
     if (!hasHandler(type, key)) continue;  // detached by an earlier handler
     ev.type = type;
     ev.currentTarget = this;
     h(ev);
+    ran = true;
   }
+  return ran;
 }
 
 // --- Fields ---

@@ -149,7 +149,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void off(EventType type, std::string_view key);
   bool hasHandler(EventType type, std::string_view key) const;
   bool hasHandlers(EventType type) const;
-  void dispatch(EventType type, Event& ev);  // handlers on this object only
+  // Handlers on this object only; says whether any ran.
+  bool dispatch(EventType type, Event& ev);
 
   // --- Fields the script runner can read ---
   void expose(std::string name, std::function<Value()> getter);

@@ -32,18 +32,20 @@ Clip* Input::hitTest(Point p) const {
   return hitIn(root_, above, p);
 }
 
-void Input::bubble(EventType type, Clip* target, Point p) {
-  if (!target) return;
+bool Input::bubble(EventType type, Clip* target, Point p) {
+  if (!target) return false;
   // The chain is fixed before any handler runs and kept alive through them.
   std::vector<ClipPtr> chain;
   for (Clip* c = target; c; c = c->parent()) chain.push_back(c->shared_from_this());
   Event ev;
   ev.target = target;
   ev.stageX = p.x, ev.stageY = p.y;
-  for (auto& c : chain) c->dispatch(type, ev);
+  bool ran = false;
+  for (auto& c : chain) ran |= c->dispatch(type, ev);
+  return ran;
 }
 
-void Input::updateHover(Clip* hit, Point p) {
+bool Input::updateHover(Clip* hit, Point p) {
   std::vector<ClipPtr> now;
   for (Clip* c = hit; c; c = c->parent()) now.push_back(c->shared_from_this());
   std::vector<ClipPtr> before;
@@ -54,29 +56,42 @@ void Input::updateHover(Clip* hit, Point p) {
   };
   Event ev;
   ev.stageX = p.x, ev.stageY = p.y;
+  bool ran = false;
   for (auto& c : before) {  // innermost first
     if (contains(now, c)) continue;
     ev.target = c.get();
-    c->dispatch(EventType::HoverOut, ev);
+    ran |= c->dispatch(EventType::HoverOut, ev);
   }
   for (auto it = now.rbegin(); it != now.rend(); ++it) {  // outermost first
     if (contains(before, *it)) continue;
     ev.target = it->get();
-    (*it)->dispatch(EventType::Hover, ev);
+    ran |= (*it)->dispatch(EventType::Hover, ev);
   }
   hovered_.clear();
   for (auto& c : now) hovered_.push_back(c);
+  return ran;
 }
 
 void Input::pointerDown(Point p) {
+  Clip* hit = nullptr;
+  press(p, hit, false);
+}
+
+bool Input::press(Point p, Clip*& hit, bool known) {
   pointer_ = p;
   intercepted_ = interceptTap && interceptTap(p);
-  if (intercepted_) return;
-  Clip* hit = hitTest(p);
-  updateHover(hit, p);
-  hit = hitTest(p);  // a hover handler may have changed what is under the point
+  if (intercepted_) return false;
+  if (!known) hit = hitTest(p);
+  // A hover handler may have changed what is under the point.
+  if (updateHover(hit, p)) hit = hitTest(p);
   pressed_ = hit ? hit->weak_from_this() : std::weak_ptr<Clip>();
-  bubble(EventType::TapDown, hit, p);
+  return !bubble(EventType::TapDown, hit, p);
+}
+
+void Input::tap(Point p, std::optional<Clip*> hit) {
+  Clip* at = hit.value_or(nullptr);
+  bool still = press(p, at, hit.has_value());
+  release(p, at, still);
 }
 
 void Input::pointerMove(Point p) {
@@ -88,12 +103,16 @@ void Input::pointerMove(Point p) {
 }
 
 void Input::pointerUp(Point p) {
+  release(p, nullptr, false);
+}
+
+void Input::release(Point p, Clip* hit, bool known) {
   pointer_ = p;
   if (intercepted_) {
     intercepted_ = false;
     return;
   }
-  Clip* hit = hitTest(p);
+  if (!known) hit = hitTest(p);
   auto pressed = pressed_.lock();
   pressed_.reset();
   ClipPtr keep = hit ? hit->shared_from_this() : nullptr;

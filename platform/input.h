@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class Input {
   void pointerDown(Point p);
   void pointerMove(Point p);
   void pointerUp(Point p);
+  // A press and release at one point with nothing between them, as a script taps. `hit`, when
+  // given, is what hitTest(p) returned just before: what lies under the point is worked out
+  // again only after a handler has run.
+  void tap(Point p, std::optional<Clip*> hit = std::nullopt);
   // The pointer left the window: everything hovered gets hover-out.
   void pointerLeave();
 
@@ -46,8 +51,13 @@ class Input {
 
  private:
   Clip* hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const;
-  void updateHover(Clip* hit, Point p);
-  void bubble(EventType type, Clip* target, Point p);
+  // Each says whether a handler ran (and so may have changed what lies under the pointer).
+  bool updateHover(Clip* hit, Point p);
+  bool bubble(EventType type, Clip* target, Point p);
+  // Press and release; `hit` is what lies under p when `known`, and press leaves there what
+  // it pressed, saying whether it still holds.
+  bool press(Point p, Clip*& hit, bool known);
+  void release(Point p, Clip* hit, bool known);
 
   Clip* root_ = nullptr;
   Point pointer_;

@@ -216,23 +216,29 @@ std::optional<Runner::Aim> Runner::aim(const Command& c, const std::string& path
   return Aim{clip, area.centre()};
 }
 
-void Runner::warnIfTaken(const Command& c, const std::string& path, const Aim& a, bool tap) {
+std::optional<plat::Clip*> Runner::warnIfTaken(const Command& c, const std::string& path,
+                                               const Aim& a, bool tap) {
   if (tap && rt_.ads().interstitialShowing()) {
     warn(c, "the full-screen advert takes the tap meant for '" + path + "'");
-    return;
+    return std::nullopt;
   }
   plat::Clip* hit = rt_.input().hitTest(a.at);
-  if (isWithin(hit, a.clip.get())) return;
+  if (isWithin(hit, a.clip.get())) return hit;
   std::string point = "(" + num(a.at.x) + ", " + num(a.at.y) + ")";
   if (hit)
     warn(c, describe(hit) + " takes the pointer meant for '" + path + "' at " + point);
   else
     warn(c, "nothing takes the pointer at the centre of '" + path + "' " + point);
+  return hit;
 }
 
-void Runner::tapAt(plat::Point p) {
-  down(p);
-  up(p);
+void Runner::tapAt(plat::Point p, std::optional<plat::Clip*> hit) {
+  if (device_.down || device_.up) {
+    down(p);
+    up(p);
+    return;
+  }
+  rt_.input().tap(p, hit);
 }
 
 void Runner::down(plat::Point p) {
@@ -321,10 +327,10 @@ Runner::Outcome Runner::pointer(const Command& c) {
   auto a = aim(c, c.path);
   if (!a) return Outcome::Stop;
   bool pressing = c.kind == CommandKind::Tap || c.kind == CommandKind::Press;
-  warnIfTaken(c, c.path, *a, pressing);
+  auto hit = warnIfTaken(c, c.path, *a, pressing);
   switch (c.kind) {
     case CommandKind::Tap:
-      tapAt(a->at);
+      tapAt(a->at, hit);
       break;
     case CommandKind::Press:
       down(a->at);
@@ -357,8 +363,8 @@ Runner::Outcome Runner::tapTo(const Command& c) {
                          " taps");
     auto a = aim(c, c.path);
     if (!a) return Outcome::Stop;
-    warnIfTaken(c, c.path, *a, true);
-    tapAt(a->at);
+    auto hit = warnIfTaken(c, c.path, *a, true);
+    tapAt(a->at, hit);
     if (rt_.lifecycle().exitRequested) return Outcome::Next;
   }
 }

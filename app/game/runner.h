@@ -79,8 +79,11 @@ class Runner {
   // shellAllowed, `shell` first for the document object. Null with the reason in why.
   plat::Clip* resolve(const std::string& path, std::string& why, bool shellAllowed = false) const;
   std::optional<Aim> aim(const Command& c, const std::string& path);
-  void warnIfTaken(const Command& c, const std::string& path, const Aim& a, bool tap);
-  void tapAt(plat::Point p);
+  // Returns what takes the pointer at the aim, when it looked.
+  std::optional<plat::Clip*> warnIfTaken(const Command& c, const std::string& path, const Aim& a,
+                                         bool tap);
+  // `hit`: what warnIfTaken found there just before, so that it is not looked up again.
+  void tapAt(plat::Point p, std::optional<plat::Clip*> hit = std::nullopt);
   void down(plat::Point p);
   void move(plat::Point p);
   void up(plat::Point p);

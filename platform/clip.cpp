@@ -8,6 +8,8 @@
 
 namespace plat {
 
+const std::string Clip::kPlainClass = "Clip";
+
 std::string_view eventName(EventType t) {
   switch (t) {
     case EventType::TapDown:
@@ -227,14 +229,14 @@ std::string Clip::currentLabel() const {
 std::optional<int> Clip::checkedState(int state) const {
   if (state >= 1 && state <= totalStates()) return state;
   if (Runtime::exists())
-    rt().error("clip '" + path() + "' (" + className_ + "): no state " + std::to_string(state));
+    rt().error("clip '" + path() + "' (" + className() + "): no state " + std::to_string(state));
   return std::nullopt;
 }
 
 std::optional<int> Clip::checkedState(std::string_view label) const {
   auto s = class_ ? class_->stateOf(std::string(label)) : std::nullopt;
   if (!s && Runtime::exists())
-    rt().error("clip '" + path() + "' (" + className_ + "): unknown label '" + std::string(label) +
+    rt().error("clip '" + path() + "' (" + className() + "): unknown label '" + std::string(label) +
                "'");
   return s;
 }
@@ -292,7 +294,7 @@ void Clip::onState(std::string_view label, std::function<void()> script) {
   auto s = class_->stateOf(std::string(label));
   if (!s) {
     if (Runtime::exists())
-      rt().error("clip '" + className_ + "': script for unknown label '" + std::string(label) +
+      rt().error("clip '" + className() + "': script for unknown label '" + std::string(label) +
                  "'");
     return;
   }
@@ -413,6 +415,7 @@ void Clip::enterState(int state) {
 
 void Clip::on(EventType type, std::string key, Handler handler) {
   if (hasHandler(type, key)) return;
+  if (listeners_.empty()) listeners_.reserve(4);  // a button's few handlers in one go
   listeners_.push_back({type, std::move(key), std::move(handler)});
 }
 
@@ -559,7 +562,6 @@ bool Clip::shownOnStage() const {
 
 void Clip::applyClass(const ClipClass& cls) {
   class_ = &cls;
-  className_ = cls.name;
   // Room for the children of a state or two, so that building one does not grow them piecemeal.
   std::size_t room = std::min<std::size_t>(cls.children.size(), 32);
   children_.reserve(room);

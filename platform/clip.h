@@ -98,7 +98,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   const std::string& name() const { return name_; }
   void setName(std::string n);
-  const std::string& className() const { return className_; }
+  const std::string& className() const { return class_ ? class_->name : kPlainClass; }
   const ClipClass* clipClass() const { return class_; }
   // "pos12" -> 12 when the name starts with stem; -1 otherwise.
   int numberAfter(std::string_view stem) const;
@@ -210,7 +210,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void indexTopmost(const std::string& name);
 
   std::string name_;
-  std::string className_ = "Clip";
+  static const std::string kPlainClass;  // the class name of a clip made without a class
   const ClipClass* class_ = nullptr;
   Clip* parent_ = nullptr;
   std::vector<ClipPtr> children_;

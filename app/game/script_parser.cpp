@@ -29,6 +29,7 @@ std::string shown(const std::string& word) {
 
 std::vector<Word> splitWords(const std::string& line) {
   std::vector<Word> words;
+  words.reserve(4);  // most commands have a few words
   std::size_t i = 0;
   while (i < line.size()) {
     char c = line[i];
@@ -54,10 +55,10 @@ std::vector<Word> splitWords(const std::string& line) {
         throw LineError("a quoted text must be followed by a space");
       words.push_back(std::move(w));
     } else {
-      Word w;
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-        w.text += line[i++];
-      words.push_back(std::move(w));
+      std::size_t end = i;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
+      words.push_back({line.substr(i, end - i), false});
+      i = end;
     }
   }
   return words;

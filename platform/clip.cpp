@@ -438,6 +438,7 @@ bool Clip::dispatch(EventType type, Event& ev) {
   if (!hasHandlers(type)) return false;
   // Copy: a handler may attach or detach handlers.
   std::vector<std::pair<std::string, Handler>> run;
+  run.reserve(listeners_.size());
   for (auto& l : listeners_)
     if (l.type == type) run.emplace_back(l.key, l.handler);
   bool ran = false;
@@ -453,13 +454,29 @@ bool Clip::dispatch(EventType type, Event& ev) {
 
 // --- Fields ---
 
+std::optional<std::size_t> Clip::exposedIndex(std::string_view name) const {
+  if (!exposedAt_.empty()) {
+    auto it = exposedAt_.find(name);
+    if (it == exposedAt_.end()) return std::nullopt;
+    return it->second;
+  }
+  for (std::size_t i = 0; i < exposed_.size(); ++i)
+    if (exposed_[i].first == name) return i;
+  return std::nullopt;
+}
+
 void Clip::expose(std::string name, std::function<Value()> getter) {
-  for (auto& e : exposed_)
-    if (e.first == name) {
-      e.second = std::move(getter);
-      return;
-    }
+  if (auto i = exposedIndex(name)) {
+    exposed_[*i].second = std::move(getter);
+    return;
+  }
   exposed_.emplace_back(std::move(name), std::move(getter));
+  // A scene exposes a few hundred fields: past a handful they are found by hashing.
+  if (exposed_.size() == kIndexFrom * 2) {
+    for (std::size_t i = 0; i < exposed_.size(); ++i) exposedAt_.emplace(exposed_[i].first, i);
+  } else if (!exposedAt_.empty()) {
+    exposedAt_.emplace(exposed_.back().first, exposed_.size() - 1);
+  }
 }
 void Clip::expose(std::string name, bool* f) {
   expose(std::move(name), [f] { return Value(*f); });
@@ -482,8 +499,7 @@ void Clip::expose(std::string name, std::vector<std::string>* f) {
 }
 
 std::optional<Value> Clip::field(std::string_view name) const {
-  for (auto& e : exposed_)
-    if (e.first == name) return e.second();
+  if (auto i = exposedIndex(name)) return exposed_[*i].second();
   if (auto it = vars.find(std::string(name)); it != vars.end()) return it->second;
   if (name == "x") return x;
   if (name == "y") return y;

@@ -247,6 +247,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   };
   std::vector<Listener> listeners_;
   std::vector<std::pair<std::string, std::function<Value()>>> exposed_;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> exposedAt_;
+  std::optional<std::size_t> exposedIndex(std::string_view name) const;
 
  public:
   // Increases each time the clip leaves the stage: delays bound to it check it.

@@ -32,11 +32,24 @@ Clip* Input::hitTest(Point p) const {
   return hitIn(root_, above, p);
 }
 
+namespace {
+
+// The object and its ancestors, innermost first, kept alive while handlers run.
+std::vector<ClipPtr> chainOf(Clip* innermost) {
+  std::size_t depth = 0;
+  for (Clip* c = innermost; c; c = c->parent()) ++depth;
+  std::vector<ClipPtr> chain;
+  chain.reserve(depth);
+  for (Clip* c = innermost; c; c = c->parent()) chain.push_back(c->shared_from_this());
+  return chain;
+}
+
+}  // namespace
+
 bool Input::bubble(EventType type, Clip* target, Point p) {
   if (!target) return false;
-  // The chain is fixed before any handler runs and kept alive through them.
-  std::vector<ClipPtr> chain;
-  for (Clip* c = target; c; c = c->parent()) chain.push_back(c->shared_from_this());
+  // The chain is fixed before any handler runs.
+  std::vector<ClipPtr> chain = chainOf(target);
   Event ev;
   ev.target = target;
   ev.stageX = p.x, ev.stageY = p.y;
@@ -46,9 +59,9 @@ bool Input::bubble(EventType type, Clip* target, Point p) {
 }
 
 bool Input::updateHover(Clip* hit, Point p) {
-  std::vector<ClipPtr> now;
-  for (Clip* c = hit; c; c = c->parent()) now.push_back(c->shared_from_this());
+  std::vector<ClipPtr> now = chainOf(hit);
   std::vector<ClipPtr> before;
+  before.reserve(hovered_.size());
   for (auto& w : hovered_)
     if (auto c = w.lock()) before.push_back(c);
   auto contains = [](const std::vector<ClipPtr>& v, const ClipPtr& c) {

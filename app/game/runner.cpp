@@ -105,7 +105,8 @@ int Runner::run(std::istream& in, const std::string& name) {
       ++failed_;
     }
     if (afterEachLine_) afterEachLine_();
-    reportRuntimeErrors(name_ + ":" + std::to_string(c.line));
+    if (rt_.errors().size() > errorsSeen_)
+      reportRuntimeErrors(name_ + ":" + std::to_string(c.line));
     if (o == Outcome::Stop) {
       *out_ << where(c) << "the rest of the script is not played\n";
       break;

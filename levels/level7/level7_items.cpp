@@ -9,10 +9,6 @@ using namespace template_b;
 
 namespace {
 
-std::string numbered(const char* stem, int k) {
-  return stem + std::to_string(k);
-}
-
 // Item 11 on key K's target: the key turns, the icon waits out the turn hidden, and the use on
 // the fifteenth key spends the item.
 UseRule keyUse(int k) {
@@ -24,17 +20,6 @@ UseRule keyUse(int k) {
       {},
       {setFlag(numbered("br", k)), hide("storagedevice.stobj11"), setFlag(numbered("use", k + 4)),
        toState(numbered("key", k), 2), onlyIf(consume(11), allDone)}};
-}
-
-// A panel whose content offers the next item: closing it after that pickup spends its item,
-// once.
-PanelTable spentOnClose(int item, int panel, const char* pickedFlag, const char* onceFlag) {
-  return {item,
-          numbered("panel", panel),
-          numbered("close", panel),
-          {onlyIf(consume(item), {pickedFlag, std::string("!") + onceFlag}),
-           setFlag(onceFlag, {pickedFlag})},
-          {}};
 }
 
 }  // namespace

@@ -23,17 +23,6 @@ std::vector<UseRule> paperUses() {
   return out;
 }
 
-// A panel whose content offers the next item: closing it after that pickup spends its item,
-// once.
-PanelTable spentOnClose(int item, int panel, const char* pickedFlag, const char* onceFlag) {
-  return {item,
-          numbered("panel", panel),
-          numbered("close", panel),
-          {onlyIf(consume(item), {pickedFlag, std::string("!") + onceFlag}),
-           setFlag(onceFlag, {pickedFlag})},
-          {}};
-}
-
 }  // namespace
 
 std::vector<UseRule> useRules() {

@@ -53,6 +53,17 @@ struct PanelTable {
   std::vector<Action> onOpen = {};
 };
 
+// panelN with its closeN, whose content offers the next item: closing the panel after that
+// pickup (pickedFlag) spends its item, once (onceFlag).
+inline PanelTable spentOnClose(int item, int panel, const std::string& pickedFlag,
+                               const std::string& onceFlag) {
+  return {item,
+          numbered("panel", panel),
+          numbered("close", panel),
+          {onlyIf(consume(item), {pickedFlag, "!" + onceFlag}), setFlag(onceFlag, {pickedFlag})},
+          {}};
+}
+
 // The state scripts of one library symbol: each state's actions run on every entry of it.
 struct ClipScript {
   std::string symbol;

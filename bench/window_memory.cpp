@@ -11,10 +11,10 @@
 #include <iostream>
 #include <string>
 
-#include "frontend/tools/game_in_window.h"
 #include "platform/save_record.h"
 #include "shell/lang/languages.h"
 #include "shell/save_values.h"
+#include "tests/window/game_in_window.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "frontend/tools/game_in_window.h"
-#include "frontend/tools/tool_checks.h"
 #include "platform/save_record.h"
 #include "shell/lang/languages.h"
 #include "shell/mainclass.h"
 #include "shell/save_values.h"
+#include "tests/window/game_in_window.h"
+#include "tests/window/tool_checks.h"
 
 namespace fs = std::filesystem;
 using wintools::check;

@@ -1,4 +1,4 @@
-#include "frontend/tools/tool_checks.h"
+#include "tests/window/tool_checks.h"
 
 #include <iostream>
 

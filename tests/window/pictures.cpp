@@ -1,11 +1,11 @@
-#include "frontend/tools/pictures.h"
+#include "tests/window/pictures.h"
 
 #include <SDL_image.h>
 
 #include <cstdlib>
 #include <set>
 
-#include "frontend/tools/tool_checks.h"
+#include "tests/window/tool_checks.h"
 
 namespace wintools {
 

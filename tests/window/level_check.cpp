@@ -29,11 +29,11 @@
 #include <iostream>
 #include <string>
 
-#include "frontend/tools/game_in_window.h"
-#include "frontend/tools/mouse_driver.h"
-#include "frontend/tools/pictures.h"
-#include "frontend/tools/tool_checks.h"
 #include "platform/value.h"
+#include "tests/window/game_in_window.h"
+#include "tests/window/mouse_driver.h"
+#include "tests/window/pictures.h"
+#include "tests/window/tool_checks.h"
 
 namespace fs = std::filesystem;
 

@@ -25,14 +25,14 @@
 #include <vector>
 
 #include "frontend/text.h"
-#include "frontend/tools/game_in_window.h"
-#include "frontend/tools/mouse_driver.h"
-#include "frontend/tools/pictures.h"
-#include "frontend/tools/tool_checks.h"
 #include "platform/runtime.h"
 #include "shell/lang/languages.h"
 #include "shell/mainclass.h"
 #include "shell/save_values.h"
+#include "tests/window/game_in_window.h"
+#include "tests/window/mouse_driver.h"
+#include "tests/window/pictures.h"
+#include "tests/window/tool_checks.h"
 
 namespace fs = std::filesystem;
 

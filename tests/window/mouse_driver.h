@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "frontend/tools/game_in_window.h"
 #include "platform/geometry.h"
+#include "tests/window/game_in_window.h"
 
 namespace wintools {
 

@@ -1,4 +1,4 @@
-#include "frontend/tools/game_in_window.h"
+#include "tests/window/game_in_window.h"
 
 #include <SDL.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 
 #include "app/game/game_setup.h"
 #include "frontend/renderer.h"
-#include "frontend/tools/pictures.h"
-#include "frontend/tools/tool_checks.h"
+#include "tests/window/pictures.h"
+#include "tests/window/tool_checks.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,9 @@
-#include "frontend/tools/mouse_driver.h"
+#include "tests/window/mouse_driver.h"
 
 #include <iostream>
 
 #include "app/game/screen_area.h"
-#include "frontend/tools/tool_checks.h"
+#include "tests/window/tool_checks.h"
 
 namespace wintools {
 

@@ -18,10 +18,10 @@
 
 #include "app/game/game_setup.h"
 #include "app/game/runner.h"
-#include "frontend/tools/game_in_window.h"
-#include "frontend/tools/mouse_driver.h"
-#include "frontend/tools/pictures.h"
-#include "frontend/tools/tool_checks.h"
+#include "tests/window/game_in_window.h"
+#include "tests/window/mouse_driver.h"
+#include "tests/window/pictures.h"
+#include "tests/window/tool_checks.h"
 
 namespace fs = std::filesystem;
 

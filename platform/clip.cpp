@@ -62,8 +62,14 @@ void Clip::setName(std::string n) {
   }
   std::string oldName = std::exchange(name_, std::move(n));
   if (old != p->byName_.end() && old->second.topmost == this) p->indexTopmost(oldName);
-  ++p->byName_[name_].count;
+  ++p->nameEntry(name_).count;
   p->indexTopmost(name_);
+}
+
+Clip::NameEntry& Clip::nameEntry(const std::string& name) {
+  auto [it, fresh] = byName_.try_emplace(name);
+  if (!fresh && it->second.count == 0) --vacantNames_;
+  return it->second;
 }
 
 void Clip::indexTopmost(const std::string& name) {
@@ -86,7 +92,7 @@ void Clip::insertChild(std::size_t at, ClipPtr child, int placement) {
     if (children_.size() >= kIndexFrom) buildIndex();
     return;
   }
-  auto& entry = byName_[c->name_];
+  auto& entry = nameEntry(c->name_);
   if (entry.count++ == 0 || at + 1 == children_.size())
     entry.topmost = c;
   else
@@ -116,10 +122,17 @@ void Clip::unindex(const Clip& c) {
   if (!indexed_) return;
   auto it = byName_.find(c.name_);
   if (it == byName_.end()) return;
-  if (--it->second.count == 0)
-    byName_.erase(it);
-  else if (it->second.topmost == &c)
+  if (--it->second.count == 0) {
+    // The entry stays for the next child of that name, as a view entered again brings back the
+    // same names; the vacant ones go once they outnumber the rest.
+    it->second.topmost = nullptr;
+    if (++vacantNames_ > 64 && vacantNames_ * 2 > byName_.size()) {
+      std::erase_if(byName_, [](const auto& e) { return e.second.count == 0; });
+      vacantNames_ = 0;
+    }
+  } else if (it->second.topmost == &c) {
     indexTopmost(c.name_);
+  }
 }
 
 Clip* Clip::addChild(ClipPtr child) {
@@ -367,6 +380,7 @@ void Clip::enterState(int state) {
     for (std::size_t i = 0; i < children_.size(); ++i) {
       int pi = childPlacement_[i];
       if (pi >= 0 && !inSpan(placements[static_cast<std::size_t>(pi)], state)) {
+        if (leaving.empty()) leaving.reserve(children_.size() - i);
         leaving.push_back(std::move(children_[i]));
       } else {
         children_[kept] = std::move(children_[i]);

@@ -231,6 +231,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, NameEntry, NameHash, std::equal_to<>> byName_;
+  std::size_t vacantNames_ = 0;  // entries of byName_ with no child left
+  NameEntry& nameEntry(const std::string& name);
   std::uint64_t childrenChanges_ = 0;  // counts every insertion, removal and renaming
   std::uint64_t serial_;
   std::uint64_t listedBy_ = 0;  // the runtime whose playing clips list this one

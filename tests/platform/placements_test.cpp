@@ -194,5 +194,35 @@ TEST_F(PlacementTest, ARemovedChildsHandleIsNullEvenWhenItWasPressed) {
   rt.input().pointerUp(p);  // nothing left to tap, and nothing dangling
 }
 
+// The name index of a clip with many children keeps the names whose children went for the next
+// ones and drops them once they are many: lookups stay right through both.
+TEST_F(PlacementTest, NamesAreFoundRightAfterManyChildrenCameAndWent) {
+  auto box = std::make_shared<Clip>();
+  auto add = [&](const std::string& name) {
+    auto c = std::make_shared<Clip>();
+    c->setName(name);
+    return box->addChild(c);
+  };
+  for (int round = 0; round < 3; ++round) {
+    std::vector<Clip*> made;
+    for (int k = 0; k < 150; ++k) made.push_back(add("n" + std::to_string(round * 100 + k)));
+    for (int k = 0; k < 150; k += 2) box->removeChild(made[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 150; ++k) {
+      Clip* found = box->child("n" + std::to_string(round * 100 + k));
+      EXPECT_EQ(found, k % 2 ? made[static_cast<std::size_t>(k)] : nullptr) << round << " " << k;
+    }
+    while (!box->children().empty()) box->removeChild(box->children().back().get());
+  }
+  Clip* first = add("twin");
+  Clip* second = add("twin");
+  EXPECT_EQ(box->child("twin"), second);
+  box->removeChild(second);
+  EXPECT_EQ(box->child("twin"), first);
+  for (int k = 0; k < 10; ++k) add("filler" + std::to_string(k));
+  box->child("filler3")->setName("n1");  // a name whose child went long ago
+  EXPECT_EQ(box->child("n1")->name(), "n1");
+  EXPECT_EQ(box->child("filler3"), nullptr);
+}
+
 }  // namespace
 }  // namespace plattest

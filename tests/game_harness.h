@@ -159,6 +159,7 @@ class LevelHarness : public GameHarness {
   plat::Clip* pathRoot() override { return scene(); }
   // A suite over several levels names its level in SetUp, before this SetUp runs.
   void setLevel(int level) { level_ = level; }
+  void setFirstView(std::string label) { firstView_ = std::move(label); }
 
  private:
   int level_;

@@ -22,6 +22,7 @@ struct ControlsRow {
   // test covers it when empty.
   std::set<int> foundLater;
   std::vector<const char*> reachedOpenOnly;  // views reached only through an opened clip
+  templatebtest::LevelStart start = {};
 };
 
 const ControlsRow kLevels[] = {
@@ -86,7 +87,7 @@ TEST_P(TemplateBControls, EveryControlOfEveryViewTakesItsTap) {
 // The main view wires the back button, the arrows and the hotspots, the bar start the icons;
 // each shows the hand.
 TEST_P(TemplateBControls, TheMainViewsControlsShowTheHand) {
-  wait(100);
+  toStart();
   std::vector<std::string> wired = {"back_btn", "next_inv", "prev_inv"};
   for (const char* c : row().moreWired) wired.push_back(c);
   for (int k = 1; k <= row().hotspots; ++k) wired.push_back("hit" + std::to_string(k));
@@ -97,7 +98,7 @@ TEST_P(TemplateBControls, TheMainViewsControlsShowTheHand) {
 TEST_P(TemplateBControls, NoItemShowsBeforeItsPlaceIsOpen) {
   const std::set<int>& later = row().foundLater;
   if (later.empty()) GTEST_SKIP() << "the level's own test covers it";
-  wait(100);
+  toStart();
   for (const char* v : row().views) {
     const auto& skip = row().reachedOpenOnly;
     if (std::find_if(skip.begin(), skip.end(),

@@ -1,4 +1,4 @@
-// The dial puzzles of levels three to six, one row each: every dial solves on its target
+// The dial puzzles of levels three to eight, one row each: every dial solves on its target
 // states once all its preconditions hold, and only then; 300 ms after the solving tap it sets
 // its flag, spends its clue item if it has one and returns to its parent view (or opens a clip
 // of its own), where the opened clip shows.
@@ -22,7 +22,11 @@ struct DialRow {
   const char* guard;               // the once-flag of the spending; "": none
   std::string sets;
   std::string opened;  // the clip that the solution opens, in the view shown after it
+  int panelItem = 0;   // the item whose panel holds the dials, opened before they are turned
+  templatebtest::LevelStart start = {};
 };
+
+constexpr templatebtest::LevelStart kRevised = templatebtest::kRevisedStart;
 
 const DialRow kDials[] = {
     {3, "slou1", "zoom4", "zoom3", "s", 10, {7, 4, 2}, {"open1"}, {5}, 0, "", "open2", "cub.cu1"},
@@ -185,6 +189,112 @@ const DialRow kDials[] = {
      "",
      "open6",
      "woodbox"},
+    // Inside item 5's panel, on every view; solved, the panel's lid shows item 8.
+    {7,
+     "panel3.addpuz",
+     "bg1",
+     "bg1",
+     "g",
+     11,
+     {3, 5, 3, 4},
+     {},
+     {5},
+     0,
+     "",
+     "",
+     "panel3.stobj5",
+     5,
+     kRevised},
+    {7,
+     "colorballpuz",
+     "zoom18",
+     "zoom18",
+     "g",
+     15,
+     {1, 3, 5, 4, 14, 9, 6, 2, 12, 13, 15, 11, 8, 10, 7},
+     {"open25"},
+     {},
+     0,
+     "",
+     "open20",
+     "ball",
+     0,
+     kRevised},
+    {7,
+     "redpuz",
+     "zoom17",
+     "zoom16",
+     "g",
+     11,
+     {3, 9, 5, 6},
+     {"open6"},
+     {},
+     0,
+     "",
+     "open7",
+     "redbox",
+     0,
+     kRevised},
+    {7,
+     "woodpuz",
+     "zoom13",
+     "zoom12",
+     "g",
+     4,
+     {4, 2, 1, 3},
+     {"open5"},
+     {2, 7},
+     7,
+     "fr14",
+     "open10",
+     "cupboard",
+     0,
+     kRevised},
+    {8,
+     "draw1puz",
+     "zoom14",
+     "zoom13",
+     "g",
+     11,
+     {10, 5, 6, 7},
+     {"open3"},
+     {},
+     0,
+     "",
+     "open4",
+     "draw1",
+     0,
+     kRevised},
+    {8,
+     "draw2puz",
+     "zoom17",
+     "zoom16",
+     "g",
+     11,
+     {4, 7, 2, 2},
+     {"open25"},
+     {},
+     0,
+     "",
+     "open7",
+     "draw2",
+     0,
+     kRevised},
+    {8,
+     "draw3puz",
+     "zoom19",
+     "zoom18",
+     "g",
+     3,
+     {3, 2, 1},
+     {"open8"},
+     {2, 8},
+     8,
+     "fr14",
+     "open9",
+     "draw3",
+     0,
+     kRevised},
 };
 
 class TemplateBDials : public templatebtest::TemplateBLevels<DialRow> {
@@ -192,11 +302,15 @@ class TemplateBDials : public templatebtest::TemplateBLevels<DialRow> {
   // The row's items held, its preconditions all false, its view entered and its dials armed.
   void enter() {
     enterLevel();
-    wait(100);
+    toStart();
     for (int item : row().held) give(item);
     for (const char* n : row().needs) flag(n) = false;
     go(row().view);
     wait(100);
+    if (row().panelItem) {
+      select(row().panelItem);
+      wait(500);  // slid in
+    }
   }
   void setNeeds(const char* except = nullptr) {
     for (const char* n : row().needs)
@@ -268,9 +382,10 @@ TEST_P(TemplateBDials, WithoutThePreconditionNothingSolvesUntilTheNextTapAfterIt
   EXPECT_TRUE(flag(d.sets));
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelsThreeToSix, TemplateBDials, ::testing::ValuesIn(kDials),
+INSTANTIATE_TEST_SUITE_P(LevelsThreeToEight, TemplateBDials, ::testing::ValuesIn(kDials),
                          [](const ::testing::TestParamInfo<DialRow>& info) {
-                           return "level" + std::to_string(info.param.level) + "_" + info.param.cls;
+                           return "level" + std::to_string(info.param.level) + "_" +
+                                  info.param.cls.substr(info.param.cls.rfind('.') + 1);
                          });
 
 }  // namespace

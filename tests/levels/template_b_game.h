@@ -18,11 +18,34 @@ namespace templatebtest {
 
 namespace tb = levels::template_b;
 
-// Paths start at the level scene. A new scene's start is still 100 ms away when a test begins
-// or enters the level again.
+// How a new scene comes to its start: the label of the state it is made in, and the delay from
+// its main view's entry to the start. Levels seven and eight make theirs in a state without a
+// view, which plays on into "bg1" at the next frame.
+struct LevelStart {
+  const char* firstView = "bg1";
+  int startMs = 100;
+};
+inline constexpr LevelStart kRevisedStart{"", 10};
+
+// Paths start at the level scene. A new scene's start is still ahead when a test begins or
+// enters the level again: `toStart()` brings it there.
 class TemplateBLevel : public testgame::LevelHarness<tb::SceneB> {
  public:
-  explicit TemplateBLevel(int level) : testgame::LevelHarness<tb::SceneB>(level, "bg1") {}
+  explicit TemplateBLevel(int level, LevelStart start = {})
+      : testgame::LevelHarness<tb::SceneB>(level, start.firstView), start_(start) {}
+
+  // From a new scene to its main view, the start done.
+  void toStart() {
+    if (view() != "bg1") {
+      rt().runFrames(1);
+      ASSERT_EQ(view(), "bg1");
+    }
+    wait(start_.startMs);
+  }
+  void setStart(LevelStart start) {
+    start_ = start;
+    setFirstView(start.firstView);
+  }
 
   tb::StorageBar& bar() { return scene()->bar; }
   bool& flag(const std::string& name) {
@@ -97,10 +120,14 @@ class TemplateBLevel : public testgame::LevelHarness<tb::SceneB> {
     tap(piece(d, 1));
     EXPECT_EQ(at(piece(d, 1))->currentState(), d.targets[0]);
     wait(299);
-    EXPECT_FALSE(flag(d.sets));
+    if (!d.sets.empty()) {
+      EXPECT_FALSE(flag(d.sets));
+    }
     EXPECT_EQ(view(), d.view);
     wait(1);
-    EXPECT_TRUE(flag(d.sets));
+    if (!d.sets.empty()) {
+      EXPECT_TRUE(flag(d.sets));
+    }
     EXPECT_EQ(view(), after);
     EXPECT_EQ(at(d.opened)->currentState(), 2);
     EXPECT_EQ(ads() - before, 1);
@@ -128,7 +155,7 @@ class TemplateBLevel : public testgame::LevelHarness<tb::SceneB> {
   void sweepViews(const std::vector<const char*>& views, const std::vector<const char*>& opened) {
     for (bool open : {false, true}) {
       enterLevel();
-      wait(100);
+      toStart();
       if (open)
         for (const char* f : opened) flag(f) = true;
       for (const char* v : views) {
@@ -147,6 +174,9 @@ class TemplateBLevel : public testgame::LevelHarness<tb::SceneB> {
         << where << ": '" << c->path() << "' shows before it can be found";
   }
   int checked = 0;
+
+ private:
+  LevelStart start_;
 };
 
 template <int Level>
@@ -162,6 +192,7 @@ class TemplateBLevels : public TemplateBLevel, public ::testing::WithParamInterf
   TemplateBLevels() : TemplateBLevel(0) {}
   void SetUp() override {
     setLevel(this->GetParam().level);
+    setStart(this->GetParam().start);
     TemplateBLevel::SetUp();
   }
   const Row& row() const { return this->GetParam(); }

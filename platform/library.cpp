@@ -36,6 +36,7 @@ Library::Library() {
 }
 
 void Library::registerClass(std::string name, Factory factory) {
+  makers_.clear();
   factories_[std::move(name)] = std::move(factory);
 }
 
@@ -51,6 +52,7 @@ bool Library::hasFactory(std::string_view name) const {
 
 void Library::addClass(ClipClass cls) {
   std::string name = cls.name;
+  makers_.clear();
   classes_[name] = std::make_unique<ClipClass>(std::move(cls));
 }
 
@@ -63,10 +65,20 @@ bool Library::knows(std::string_view name) const {
   return hasFactory(name) || clipClass(name) != nullptr;
 }
 
+Library::Maker Library::makerFor(std::string_view name) const {
+  if (auto it = makers_.find(name); it != makers_.end()) return it->second;
+  Maker m;
+  if (auto f = factories_.find(name); f != factories_.end()) m.factory = &f->second;
+  m.cls = clipClass(name);
+  if (m.factory || m.cls) makers_.emplace(std::string(name), m);  // unknown names are not kept
+  return m;
+}
+
 ClipPtr Library::create(std::string_view name) const {
   ClipPtr c;
-  if (auto f = factories_.find(name); f != factories_.end()) c = f->second();
-  const ClipClass* cls = clipClass(name);
+  Maker m = makerFor(name);
+  if (m.factory) c = (*m.factory)();
+  const ClipClass* cls = m.cls;
   if (!c && !cls) return nullptr;
   if (!c) c = std::make_shared<Clip>();
   if (cls) {

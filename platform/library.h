@@ -25,6 +25,11 @@ class Library {
   using Factory = std::function<ClipPtr()>;
 
   Library();
+  // Not copied: makers_ points into its own tables (a move takes them along).
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  Library(Library&&) = default;
+  Library& operator=(Library&&) = default;
   void registerClass(std::string name, Factory factory);
   template <class T>
   void registerClass(std::string name) {
@@ -65,6 +70,14 @@ class Library {
   // Every placed child is made through both, so they are hashed rather than ordered.
   ByName<Factory> factories_;
   ByName<std::unique_ptr<ClipClass>> classes_;
+  // What create() found for a name, so that the next clip of it takes one lookup instead of
+  // two; emptied whenever a class is added or registered.
+  struct Maker {
+    const Factory* factory = nullptr;
+    const ClipClass* cls = nullptr;
+  };
+  mutable ByName<Maker> makers_;
+  Maker makerFor(std::string_view name) const;
 };
 
 }  // namespace plat

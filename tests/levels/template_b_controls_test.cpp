@@ -1,4 +1,4 @@
-// The manifests of levels three to six against their controls, one row each: in every view,
+// The manifests of levels three to eight against their controls, one row each: in every view,
 // closed and opened, every wired control takes a tap at its centre; the main view's controls
 // show the hand; and no item that is not yet picked can be seen.
 #include <gtest/gtest.h>
@@ -23,6 +23,10 @@ struct ControlsRow {
   std::set<int> foundLater;
   std::vector<const char*> reachedOpenOnly;  // views reached only through an opened clip
   templatebtest::LevelStart start = {};
+  // The revised template: every control with the hand answers the tap-down, and the items'
+  // panels (opened by these items) close on the tap-up of a close button without the hand.
+  bool tapDownControls = false;
+  std::vector<int> panelItems = {};
 };
 
 const ControlsRow kLevels[] = {
@@ -69,6 +73,33 @@ const ControlsRow kLevels[] = {
      {"thing17", "thing18", "stool.op1", "cub1.op2"},
      {},
      {}},
+    {7,
+     {"bg1", "zoom1", "zoom3", "zoom4", "zoom5", "zoom6", "zoom7", "zoom8", "zoom10", "zoom11",
+      "zoom12", "zoom13", "zoom14", "zoom16", "zoom17", "zoom18", "zoom19", "zoom21", "zoom22"},
+     {"use1", "use2", "use4", "open4", "open7", "open10", "open20"},
+     250,
+     7,
+     12,
+     {},
+     {2, 3, 4, 5, 6, 7, 8, 9, 11, 12},
+     {"zoom10", "zoom14"},
+     templatebtest::kRevisedStart,
+     true,
+     {3, 2, 5, 6, 7}},
+    {8,
+     {"bg1",    "zoom1",  "zoom2",  "zoom3",  "zoom4",  "zoom5",  "zoom6",  "zoom7",
+      "zoom8",  "zoom9",  "zoom10", "zoom11", "zoom12", "zoom13", "zoom14", "zoom15",
+      "zoom16", "zoom17", "zoom18", "zoom19", "zoom20", "zoom21"},
+     {"use2", "open2", "open3", "use4", "open5", "open1", "open4", "open6", "open7", "open9"},
+     110,
+     13,
+     10,
+     {},
+     {3, 4, 5, 6, 7, 8, 9, 10},
+     {},
+     templatebtest::kRevisedStart,
+     true,
+     {2, 7, 8, 9, 6}},
 };
 
 // Test names show the row, not its bytes.
@@ -79,6 +110,7 @@ void PrintTo(const ControlsRow& r, std::ostream* os) {
 using TemplateBControls = templatebtest::TemplateBLevels<ControlsRow>;
 
 TEST_P(TemplateBControls, EveryControlOfEveryViewTakesItsTap) {
+  tapDownOnly = row().tapDownControls;
   sweepViews(row().views, row().opened);
   // The sweep met the hotspots, shortcuts, targets, pickups, dials and arrows.
   EXPECT_GT(checked, row().atLeast);
@@ -93,6 +125,32 @@ TEST_P(TemplateBControls, TheMainViewsControlsShowTheHand) {
   for (int k = 1; k <= row().hotspots; ++k) wired.push_back("hit" + std::to_string(k));
   for (int n = 1; n <= row().items; ++n) wired.push_back("storagedevice.stobj" + std::to_string(n));
   for (const auto& path : wired) EXPECT_TRUE(at(path)->buttonMode) << path;
+}
+
+// Each panel opened by its item: its close shows no hand, the press leaves the panel open and
+// the release closes it.
+TEST_P(TemplateBControls, PanelsCloseOnTheReleaseOfACloseWithoutTheHand) {
+  if (row().panelItems.empty()) GTEST_SKIP() << "the level's own test covers it";
+  toStart();
+  for (int item : row().panelItems) give(item);
+  for (std::size_t k = 0; k < scene()->tables().panels.size(); ++k) {
+    const auto& panel = scene()->tables().panels[k];
+    SCOPED_TRACE(panel.panel);
+    ASSERT_NE(std::find(row().panelItems.begin(), row().panelItems.end(), panel.item),
+              row().panelItems.end());
+    select(panel.item);
+    ASSERT_TRUE(scene()->panelvar1);
+    wait(600);  // slid in
+    plat::Clip* close = at(panel.panel + "." + panel.close);
+    EXPECT_FALSE(close->buttonMode);
+    plat::Point p = game::visibleArea(*close, display()).centre();
+    EXPECT_TRUE(game::isWithin(rt().input().hitTest(p), close));
+    rt().input().pointerDown(p);
+    EXPECT_TRUE(scene()->panelvar1);
+    rt().input().pointerUp(p);
+    EXPECT_FALSE(scene()->panelvar1);
+    wait(1100);  // slid away
+  }
 }
 
 TEST_P(TemplateBControls, NoItemShowsBeforeItsPlaceIsOpen) {
@@ -112,7 +170,7 @@ TEST_P(TemplateBControls, NoItemShowsBeforeItsPlaceIsOpen) {
         game::visibleArea(*at("storagedevice.stobj" + std::to_string(n)), display()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelsThreeToSix, TemplateBControls, ::testing::ValuesIn(kLevels),
+INSTANTIATE_TEST_SUITE_P(LevelsThreeToEight, TemplateBControls, ::testing::ValuesIn(kLevels),
                          [](const ::testing::TestParamInfo<ControlsRow>& info) {
                            return "level" + std::to_string(info.param.level);
                          });

@@ -143,6 +143,11 @@ class TemplateBLevel : public testgame::LevelHarness<tb::SceneB> {
     plat::Clip* hit = rt().input().hitTest(area.centre());
     EXPECT_TRUE(game::isWithin(hit, c)) << where << ": '" << c->path() << "' is covered by '"
                                         << (hit ? hit->path() : "nothing") << "'";
+    if (tapDownOnly) {
+      EXPECT_TRUE(c->hasHandlers(plat::EventType::TapDown)) << where << ": " << c->path();
+      EXPECT_FALSE(c->hasHandlers(plat::EventType::Tap) || c->hasHandlers(plat::EventType::TapUp))
+          << where << ": '" << c->path() << "' answers more than the tap-down";
+    }
     ++checked;
   }
   // A disabled arrow lies under its shown blocker on purpose.
@@ -174,6 +179,7 @@ class TemplateBLevel : public testgame::LevelHarness<tb::SceneB> {
         << where << ": '" << c->path() << "' shows before it can be found";
   }
   int checked = 0;
+  bool tapDownOnly = false;  // every control with the hand answers the tap-down alone
 
  private:
   LevelStart start_;

@@ -372,7 +372,11 @@ void Clip::enterState(int state) {
   ChangeMark::mark();
   if (class_) {
     const auto& placements = class_->children;
-    if (spanEntered_.size() != placements.size()) spanEntered_.assign(placements.size(), false);
+    if (spanCount_ != placements.size()) {
+      spanCount_ = placements.size();
+      spanBits_ = 0;
+      spanMore_.assign(spanCount_ > 64 ? spanCount_ - 64 : 0, false);
+    }
     auto inSpan = [](const Placement& p, int s) { return s >= p.from && s <= p.to; };
     // Children whose span is left go first, bottom first, in one pass over the children.
     std::vector<ClipPtr> leaving;
@@ -399,7 +403,7 @@ void Clip::enterState(int state) {
       leaving.clear();
     }
     for (std::size_t pi = 0; pi < placements.size(); ++pi)
-      if (!inSpan(placements[pi], state)) spanEntered_[pi] = false;
+      if (!inSpan(placements[pi], state)) setSpanEntered(pi, false);
     // Children whose span is entered are made afresh, in placement order below code-added ones.
     // Each goes above the placed children of lower placements; the search for that spot goes
     // on from the last one unless a first script changed the children meanwhile.
@@ -407,8 +411,8 @@ void Clip::enterState(int state) {
     std::uint64_t changes = childrenChanges_;
     for (std::size_t pi = 0; pi < placements.size(); ++pi) {
       const auto& p = placements[pi];
-      if (!inSpan(p, state) || spanEntered_[pi]) continue;
-      spanEntered_[pi] = true;
+      if (!inSpan(p, state) || spanEntered(pi)) continue;
+      setSpanEntered(pi, true);
       ClipPtr c = createPlaced(p);
       if (changes != childrenChanges_) at = 0;
       while (at < children_.size() && childPlacement_[at] >= 0 &&

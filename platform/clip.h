@@ -215,7 +215,22 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip* parent_ = nullptr;
   std::vector<ClipPtr> children_;
   std::vector<int> childPlacement_;  // placement index of each child, -1 for added by code
-  std::vector<bool> spanEntered_;    // per placement: the current state lies in its span
+  // Per placement: the current state lies in its span. Most classes place fewer than 64
+  // children, whose flags need no allocation.
+  std::size_t spanCount_ = 0;
+  std::uint64_t spanBits_ = 0;
+  std::vector<bool> spanMore_;  // placements from the 65th on
+  bool spanEntered(std::size_t pi) const {
+    return pi < 64 ? (spanBits_ >> pi) & 1 : spanMore_[pi - 64];
+  }
+  void setSpanEntered(std::size_t pi, bool on) {
+    if (pi >= 64)
+      spanMore_[pi - 64] = on;
+    else if (on)
+      spanBits_ |= std::uint64_t{1} << pi;
+    else
+      spanBits_ &= ~(std::uint64_t{1} << pi);
+  }
   // The topmost child of each name and how many children bear it, so that a lookup by name
   // costs the same in a scene of three hundred children as in a panel of ten. A clip with a
   // handful of children is searched instead; it is indexed once it has had kIndexFrom.

@@ -1,6 +1,7 @@
 // The manifests of levels three to eight against their controls, one row each: in every view,
 // closed and opened, every wired control takes a tap at its centre; the main view's controls
-// show the hand; and no item that is not yet picked can be seen.
+// show the hand; and no item that is not yet picked can be seen. In levels seven and eight every
+// control with the hand answers the tap-down alone, and the panels' closes the tap-up, handless.
 #include <gtest/gtest.h>
 
 #include <algorithm>

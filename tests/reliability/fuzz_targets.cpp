@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -127,21 +128,17 @@ void playScript(std::string_view input) {
     broken("the game threw: " + out.str().substr(out.str().find("the game threw")).substr(0, 300));
 }
 
-std::vector<std::string> scriptSeeds() {
-  // Every play script of the tests, cut into pieces of a few dozen lines; the first piece of each
-  // starts the game the way the script does.
-  constexpr int kLinesPerPiece = 20;
-  std::vector<std::string> seeds;
-  for (const fs::path& file : filesBelow(PLONVIK_TEST_DIR, ".play")) {
+// Each file cut into pieces of linesPerPiece lines, each line first passed through edit.
+void addPieces(std::vector<std::string>& seeds, const std::vector<fs::path>& files,
+               int linesPerPiece, const std::function<void(std::string&)>& edit) {
+  for (const fs::path& file : files) {
     std::istringstream in(readBytes(file));
     std::string line, piece;
     int lines = 0;
     while (std::getline(in, line)) {
-      if (line.starts_with("wait ") && line.size() > 5 &&
-          std::atoll(line.c_str() + 5) > kSeedWaitMs)
-        line = "wait " + std::to_string(kSeedWaitMs);
+      edit(line);
       piece += line + "\n";
-      if (++lines == kLinesPerPiece) {
+      if (++lines == linesPerPiece) {
         seeds.push_back(piece);
         piece.clear();
         lines = 0;
@@ -149,6 +146,16 @@ std::vector<std::string> scriptSeeds() {
     }
     if (!piece.empty()) seeds.push_back(piece);
   }
+}
+
+std::vector<std::string> scriptSeeds() {
+  // Every play script of the tests, cut into pieces of a few dozen lines; the first piece of each
+  // starts the game the way the script does.
+  std::vector<std::string> seeds;
+  addPieces(seeds, filesBelow(PLONVIK_TEST_DIR, ".play"), 20, [](std::string& line) {
+    if (line.starts_with("wait ") && line.size() > 5 && std::atoll(line.c_str() + 5) > kSeedWaitMs)
+      line = "wait " + std::to_string(kSeedWaitMs);
+  });
   return seeds;
 }
 
@@ -366,22 +373,9 @@ void readLanguageTable(std::string_view input) {
 
 std::vector<std::string> tableSeeds() {
   // Each table in pieces of a dozen lines; the first keeps the byte-order mark.
-  constexpr int kLinesPerPiece = 12;
   std::vector<std::string> seeds;
-  for (const fs::path& file : filesBelow(fs::path(PLONVIK_ASSET_DIR) / "lang", ".txt")) {
-    std::istringstream in(readBytes(file));
-    std::string line, piece;
-    int lines = 0;
-    while (std::getline(in, line)) {
-      piece += line + "\n";
-      if (++lines == kLinesPerPiece) {
-        seeds.push_back(piece);
-        piece.clear();
-        lines = 0;
-      }
-    }
-    if (!piece.empty()) seeds.push_back(piece);
-  }
+  addPieces(seeds, filesBelow(fs::path(PLONVIK_ASSET_DIR) / "lang", ".txt"), 12,
+            [](std::string&) {});
   return seeds;
 }
 

@@ -8,7 +8,7 @@ namespace levels::level8 {
 
 void registerOwnClips(plat::Library& library) {
   library.registerClass<TimingGame>("gsezb_2163");
-  for (const BlinkerSpec& b : blinkers())
+  for (const BlinkerSetup& b : blinkers())
     library.registerClass(b.symbol, [&b] { return std::make_shared<Blinker>(b); });
   library.registerClass<TilePuzzle>("boardpuz");
   library.registerClass<ClockPuzzle>("clockpuz");

@@ -67,20 +67,20 @@ void TimingGame::removedFromStage() {
   pending_.clear();
 }
 
-const std::array<BlinkerSpec, 4>& blinkers() {
+const std::array<BlinkerSetup, 4>& blinkers() {
   // Step 1's right button is the one of the second state; from step 2 on, of the first.
-  static const std::array<BlinkerSpec, 4> specs = {{
+  static const std::array<BlinkerSetup, 4> setups = {{
       {"ersf_2167", {"kt", "kt1"}, {"rb", "rb1"}, {3, 8}},
       {"ghkjhkj_2168", {"kt2", "kt3"}, {"ma", "ma2"}, {16, 12}},
       {"_8wtrg_2172", {"kt4", "kt5"}, {"na", "nb"}, {25, 21}},
       {"_8ydrg_2175", {"kt6", "kt7"}, {"nc", "nd"}, {36, 31}},
   }};
-  return specs;
+  return setups;
 }
 
-Blinker::Blinker(const BlinkerSpec& spec) : spec_(spec) {
-  expose(spec.fields[0], &ids_[0]);
-  expose(spec.fields[1], &ids_[1]);
+Blinker::Blinker(const BlinkerSetup& setup) : setup_(setup) {
+  expose(setup.fields[0], &ids_[0]);
+  expose(setup.fields[1], &ids_[1]);
   onState(1, [this] { enter(1); });
   onState(2, [this] { enter(2); });
 }
@@ -93,8 +93,8 @@ void Blinker::enter(int state) {
     plat::rt().clock().clear(ids_[k]);
     gotoAndStop(state == 1 ? 2 : 1);
   });
-  int jump = spec_.jumps[k];
-  arm(child(spec_.buttons[k]), "blinkfun", [this, jump] {
+  int jump = setup_.jumps[k];
+  arm(child(setup_.buttons[k]), "blinkfun", [this, jump] {
     if (ScenePort* port = portOf(this))
       if (plat::Clip* stage = port->part("stage3")) stage->gotoAndStop(jump);
   });

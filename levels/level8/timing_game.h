@@ -26,7 +26,7 @@ class TimingGame : public plat::Clip {
 };
 
 // One blinker: state 1 shows its first button, state 2 its second; each state lasts 600 ms.
-struct BlinkerSpec {
+struct BlinkerSetup {
   const char* symbol;
   std::array<const char*, 2> fields;   // the interval id of each state (kt, kt1 ...)
   std::array<const char*, 2> buttons;  // the button shown in each state
@@ -34,12 +34,12 @@ struct BlinkerSpec {
 };
 
 // The four blinkers, by rest: 2, 11, 20, 30.
-const std::array<BlinkerSpec, 4>& blinkers();
+const std::array<BlinkerSetup, 4>& blinkers();
 
 class Blinker : public plat::Clip {
  public:
   static constexpr int kBlinkMs = 600;
-  explicit Blinker(const BlinkerSpec& spec);
+  explicit Blinker(const BlinkerSetup& setup);
   int intervalOf(int state) const { return ids_[state == 2 ? 1 : 0]; }
 
  protected:
@@ -47,7 +47,7 @@ class Blinker : public plat::Clip {
 
  private:
   void enter(int state);
-  const BlinkerSpec& spec_;
+  const BlinkerSetup& setup_;
   std::array<int, 2> ids_{0, 0};
 };
 

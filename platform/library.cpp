@@ -56,6 +56,13 @@ void Library::addClass(ClipClass cls) {
   classes_[name] = std::make_unique<ClipClass>(std::move(cls));
 }
 
+// A class from a manifest (or the pack made of them): one name is defined by one file only.
+void Library::addManifestClass(ClipClass cls) {
+  if (auto* old = clipClass(cls.name); old && !old->file.empty())
+    throw ManifestError(cls.file + ": clip '" + cls.name + "' is already defined in " + old->file);
+  addClass(std::move(cls));
+}
+
 const ClipClass* Library::clipClass(std::string_view name) const {
   auto it = classes_.find(name);
   return it == classes_.end() ? nullptr : it->second.get();
@@ -305,12 +312,7 @@ void Library::loadManifest(const std::filesystem::path& file) {
   }
   if (!doc.is_object() || !doc.contains("classes") || !doc["classes"].is_object())
     throw ManifestError(file.string() + ": must be an object with \"classes\"");
-  for (auto& [name, cj] : doc["classes"].items()) {
-    if (auto* old = clipClass(name); old && !old->file.empty())
-      throw ManifestError(file.string() + ": clip '" + name + "' is already defined in " +
-                          old->file);
-    addClass(readClass(rd, name, cj));
-  }
+  for (auto& [name, cj] : doc["classes"].items()) addManifestClass(readClass(rd, name, cj));
 }
 
 void Library::loadManifests(const std::filesystem::path& dir, const std::filesystem::path& pack) {
@@ -329,11 +331,7 @@ bool Library::loadPack(const std::filesystem::path& dir,
   if (!read.ok()) return false;
   auto classes = readManifestPack(read.bytes, *fingerprint, dir);
   if (!classes) return false;
-  for (auto& c : *classes) {
-    if (auto* old = clipClass(c.name); old && !old->file.empty())
-      throw ManifestError(c.file + ": clip '" + c.name + "' is already defined in " + old->file);
-    addClass(std::move(c));
-  }
+  for (auto& c : *classes) addManifestClass(std::move(c));
   validate();
   return true;
 }

@@ -58,6 +58,7 @@ class Library {
   ClipPtr create(std::string_view name) const;
 
  private:
+  void addManifestClass(ClipClass cls);
   bool loadPack(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& files,
                 const std::filesystem::path& pack);
 

@@ -121,7 +121,7 @@ void Runtime::advancePlaying() {
   for (auto& w : playing_) {
     ClipPtr c = w.lock();
     if (!c) continue;
-    if (!c->isPlaying() || !c->onStage() || c->root() != root_.get()) {
+    if (!playsOnStage(*c)) {
       c->listedBy_ = 0;
       continue;
     }
@@ -139,12 +139,16 @@ void Runtime::advancePlaying() {
     if (c->onStage()) c->advanceFrame();
 }
 
+bool Runtime::playsOnStage(Clip& c) const {
+  return c.isPlaying() && c.onStage() && c.root() == root_.get();
+}
+
 bool Runtime::framesIdle() const {
   if (!frameListeners_.empty() || tweens_.count() != 0) return false;
   if (!root_) return true;
   for (auto& w : playing_) {
     ClipPtr c = w.lock();
-    if (c && c->isPlaying() && c->onStage() && c->root() == root_.get()) return false;
+    if (c && playsOnStage(*c)) return false;
   }
   return true;
 }

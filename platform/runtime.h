@@ -88,6 +88,8 @@ class Runtime {
   // The last frame whose time lies before `before` and at or before t.
   long long lastIdleFrame(std::optional<Ms> before, Ms t) const;
   bool framesIdle() const;
+  // A listed clip that moves at the next frame: playing, on this runtime's stage.
+  bool playsOnStage(Clip& c) const;
   void runFrame();
   void advancePlaying();
 

@@ -9,13 +9,24 @@ Clip* Input::hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const {
   // Nothing here can take the point: no own picture to hit and no child to look at.
   bool own = c->mouseEnabled && c->hitPicture && !c->picture.empty();
   if (!own && (!c->mouseChildren || c->children().empty())) return nullptr;
-  Matrix m = parentToGlobal * c->localMatrix();
+  // Most objects are only moved: their matrix is the parent's with the offset added, and the
+  // point is brought into a moved frame by a subtraction. Both give the same numbers as the
+  // full product and inverse.
+  Matrix m = parentToGlobal;
+  if (c->rotation == 0 && c->scaleX == 1 && c->scaleY == 1) {
+    const Matrix& q = parentToGlobal;
+    m.tx = q.a * c->x + q.c * c->y + q.tx;
+    m.ty = q.b * c->x + q.d * c->y + q.ty;
+  } else {
+    m = parentToGlobal * c->localMatrix();
+  }
+  bool moved = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
   // Squashed flat (a scale of 0), the object and its children cover no point at all; the
   // inverse would map every point onto the local origin instead.
-  if (m.a * m.d - m.b * m.c == 0) return nullptr;
+  if (!moved && m.a * m.d - m.b * m.c == 0) return nullptr;
   // A plain container needs no local point: only a mask or its own picture is tested with it.
   Point local;
-  if (own || c->mask) local = m.inverted().apply(p);
+  if (own || c->mask) local = moved ? Point{p.x - m.tx, p.y - m.ty} : m.inverted().apply(p);
   if (c->mouseChildren && (!c->mask || c->mask->contains(local))) {
     const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "app/game/screen_area.h"
@@ -72,15 +73,19 @@ int Runner::run(const std::filesystem::path& file) {
     *err_ << name_ << ": error: the script cannot be read (" << read.why() << ")\n";
     return finish(2);
   }
-  std::istringstream in(std::move(read.bytes));
-  return run(in, file.string());
+  return play(std::string_view(read.bytes), file.string());
 }
 
 int Runner::run(std::istream& in, const std::string& name) {
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return play(std::string_view(text), name);
+}
+
+int Runner::play(std::string_view text, const std::string& name) {
   name_ = name;
   passed_ = failed_ = warnings_ = 0;
   Script script =
-      parseScript(in, limits_.value_or(ScriptLimits::forFrameRate(rt_.settings().frameRate)));
+      parseScript(text, limits_.value_or(ScriptLimits::forFrameRate(rt_.settings().frameRate)));
   if (!script.errors.empty()) {
     for (auto& e : script.errors)
       *err_ << name_ << ":" << e.line << ": error: " << e.message << "\n";
@@ -136,6 +141,11 @@ void Runner::warn(const Command& c, const std::string& message) {
   ++warnings_;
 }
 
+bool Runner::passes(bool ok) {
+  if (ok) ++passed_;
+  return ok;
+}
+
 void Runner::check(const Command& c, bool ok, const std::string& what, const std::string& expected,
                    const std::string& got) {
   if (ok) {
@@ -159,13 +169,13 @@ void Runner::reportRuntimeErrors(const std::string& place) {
 
 plat::Clip* Runner::resolve(const std::string& path, std::string& why, bool shellAllowed) const {
   plat::Clip* c = nullptr;
-  std::string walked;
+  std::string_view rest = path;
   std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t dot = path.find('.', start);
-    std::string name =
-        path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (walked.empty()) {
+  for (;;) {
+    std::size_t dot = rest.find('.', start);
+    std::string_view name =
+        rest.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    if (start == 0) {
       if (name == "level") {
         c = level_ ? level_() : nullptr;
         if (!c) {
@@ -186,12 +196,12 @@ plat::Clip* Runner::resolve(const std::string& path, std::string& why, bool shel
       c = c->child(name);
     }
     if (!c) {
-      why = "no " + shownName(name) + " in " +
-            (walked.empty() ? "the document object" : shownName(walked));
+      // The names walked so far are the path up to this one.
+      why = "no " + shownName(std::string(name)) + " in " +
+            (start == 0 ? "the document object" : shownName(path.substr(0, start - 1)));
       return nullptr;
     }
-    walked += (walked.empty() ? "" : ".") + name;
-    if (dot == std::string::npos) break;
+    if (dot == std::string_view::npos) break;
     start = dot + 1;
   }
   return c;
@@ -398,6 +408,7 @@ void Runner::expect(const Command& c) {
     case CommandKind::ExpectPage: {
       plat::Clip* root = rt_.root();
       std::string got = root ? root->currentLabel() : "";
+      if (passes(root && got == c.text)) break;
       std::string gotText = root ? quotedText(got) : "no document object";
       if (root && got.empty()) gotText += " (state " + std::to_string(root->currentState()) + ")";
       check(c, root && got == c.text, "page", quotedText(c.text), gotText);
@@ -405,13 +416,15 @@ void Runner::expect(const Command& c) {
     }
     case CommandKind::ExpectState:
       withClip([&](plat::Clip& clip) {
-        check(c, clip.currentState() == c.count, shownName(c.path) + " state",
-              std::to_string(c.count), std::to_string(clip.currentState()));
+        if (passes(clip.currentState() == c.count)) return;
+        check(c, false, shownName(c.path) + " state", std::to_string(c.count),
+              std::to_string(clip.currentState()));
       });
       break;
     case CommandKind::ExpectLabel:
       withClip([&](plat::Clip& clip) {
-        check(c, clip.currentLabel() == c.text, shownName(c.path) + " label", quotedText(c.text),
+        if (passes(clip.currentLabel() == c.text)) return;
+        check(c, false, shownName(c.path) + " label", quotedText(c.text),
               quotedText(clip.currentLabel()) + " (state " + std::to_string(clip.currentState()) +
                   ")");
       });
@@ -419,6 +432,7 @@ void Runner::expect(const Command& c) {
     case CommandKind::ExpectVisible:
       withClip([&](plat::Clip& clip) {
         bool want = std::get<bool>(c.value), shown = clip.shownOnStage();
+        if (passes(shown == want)) return;
         std::string got = yesNo(shown);
         if (!shown && clip.visible) got += " (an object above it is hidden)";
         check(c, shown == want, shownName(c.path) + " visible", yesNo(want), got);
@@ -427,14 +441,15 @@ void Runner::expect(const Command& c) {
     case CommandKind::ExpectAlpha:
       withClip([&](plat::Clip& clip) {
         double want = std::get<double>(c.value);
-        check(c, std::fabs(clip.alpha - want) < kAlphaTolerance + 1e-9,
-              shownName(c.path) + " alpha", num(want), num(clip.alpha));
+        if (passes(std::fabs(clip.alpha - want) < kAlphaTolerance + 1e-9)) return;
+        check(c, false, shownName(c.path) + " alpha", num(want), num(clip.alpha));
       });
       break;
     case CommandKind::ExpectText:
       withClip([&](plat::Clip& clip) {
         bool isText = clip.textField.has_value();
-        check(c, isText && clip.text() == c.text, shownName(c.path) + " text", quotedText(c.text),
+        if (passes(isText && clip.textField->text == c.text)) return;
+        check(c, false, shownName(c.path) + " text", quotedText(c.text),
               isText ? quotedText(clip.text()) : "no text field");
       });
       break;
@@ -451,16 +466,16 @@ void Runner::expect(const Command& c) {
         break;
       }
       auto got = clip->field(field);
-      check(c, got && matches(c.value, *got), "field " + plat::quoteForMessage(c.path),
-            shownValue(c.value),
+      if (passes(got && matches(c.value, *got))) break;
+      check(c, false, "field " + plat::quoteForMessage(c.path), shownValue(c.value),
             got ? shownValue(*got) : "no field '" + field + "' on " + describe(clip));
       break;
     }
     case CommandKind::ExpectSave: {
       const plat::Value* got = rt_.record(kSaveRecordName).get(c.path);
       plat::Value v = got ? *got : plat::Value();
-      check(c, matches(c.value, v), "save " + plat::quoteForMessage(c.path), shownValue(c.value),
-            shownValue(v));
+      if (passes(matches(c.value, v))) break;
+      check(c, false, "save " + plat::quoteForMessage(c.path), shownValue(c.value), shownValue(v));
       break;
     }
     case CommandKind::ExpectUrl:

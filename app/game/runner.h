@@ -69,6 +69,7 @@ class Runner {
     plat::Point at;
   };
 
+  int play(std::string_view text, const std::string& name);
   Outcome play(const Command& c);
   Outcome pointer(const Command& c);
   Outcome tapTo(const Command& c);
@@ -89,6 +90,8 @@ class Runner {
   void up(plat::Point p);
 
   Outcome fail(const Command& c, const std::string& message);
+  // Counts a check that held; the message of one that failed is made only then, by check().
+  bool passes(bool ok);
   void check(const Command& c, bool ok, const std::string& what, const std::string& expected,
              const std::string& got);
   void warn(const Command& c, const std::string& message);

@@ -22,6 +22,7 @@
 // line, so a mistyped number never turns into an endless run.
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/value.h"
@@ -92,5 +93,6 @@ struct ScriptLimits {
 };
 
 Script parseScript(std::istream& in, const ScriptLimits& limits = {});
+Script parseScript(std::string_view text, const ScriptLimits& limits = {});
 
 }  // namespace game

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <forward_list>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -12,8 +15,10 @@ namespace game {
 
 namespace {
 
+// A word of a line: a view into the line, or for a quoted text with escapes, into the
+// unescaped copy the line keeps.
 struct Word {
-  std::string text;
+  std::string_view text;
   bool quoted = false;
 };
 
@@ -23,55 +28,72 @@ struct LineError : std::runtime_error {
 };
 
 // A word of the script as messages show it: quoted, escaped and cut.
-std::string shown(const std::string& word) {
+std::string shown(std::string_view word) {
   return "'" + plat::quoteForMessage(word) + "'";
 }
 
-std::vector<Word> splitWords(const std::string& line) {
-  std::vector<Word> words;
-  words.reserve(4);  // most commands have a few words
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The words of one line. Unescaped quoted texts live in `unescaped`, whose elements never move.
+void splitWords(std::string_view line, std::vector<Word>& words,
+                std::forward_list<std::string>& unescaped) {
+  words.clear();
+  unescaped.clear();
   std::size_t i = 0;
   while (i < line.size()) {
     char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
+    if (isSpace(c)) {
       ++i;
     } else if (c == '#') {
       break;
     } else if (c == '"') {
-      Word w{"", true};
-      ++i;
-      bool closed = false;
+      std::size_t first = ++i;
+      bool closed = false, escaped = false;
       while (i < line.size()) {
         char d = line[i++];
         if (d == '"') {
           closed = true;
           break;
         }
-        if (d == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) d = line[i++];
-        w.text += d;
+        if (d == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+          escaped = true;
+          ++i;
+        }
       }
       if (!closed) throw LineError("a quoted text is not closed");
-      if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+      if (i < line.size() && !isSpace(line[i]))
         throw LineError("a quoted text must be followed by a space");
-      words.push_back(std::move(w));
+      std::string_view raw = line.substr(first, i - 1 - first);
+      if (escaped) {
+        std::string& text = unescaped.emplace_front();
+        for (std::size_t k = 0; k < raw.size(); ++k) {
+          char d = raw[k];
+          if (d == '\\' && k + 1 < raw.size() && (raw[k + 1] == '"' || raw[k + 1] == '\\'))
+            d = raw[++k];
+          text += d;
+        }
+        raw = text;
+      }
+      words.push_back({raw, true});
     } else {
       std::size_t end = i;
-      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
+      while (end < line.size() && !isSpace(line[end])) ++end;
       words.push_back({line.substr(i, end - i), false});
       i = end;
     }
   }
-  return words;
 }
 
-std::optional<long long> wholeNumber(const std::string& s) {
+std::optional<long long> wholeNumber(std::string_view s) {
   long long v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return v;
 }
 
-std::optional<double> number(const std::string& s) {
+std::optional<double> number(std::string_view s) {
   double v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
@@ -81,63 +103,64 @@ std::optional<double> number(const std::string& s) {
 // Reads the words of one command in turn and names what is wrong with them.
 class Args {
  public:
-  Args(std::vector<Word> words, std::string command)
-      : words_(std::move(words)), command_(std::move(command)) {}
+  Args(const std::vector<Word>& words, std::size_t first, std::string_view command)
+      : words_(words), next_(first), command_(command) {}
 
   bool more() const { return next_ < words_.size(); }
 
   const Word& take(const char* what) {
-    if (!more()) throw LineError(command_ + ": missing " + what);
+    if (!more()) throw LineError(command() + ": missing " + what);
     return words_[next_++];
   }
   std::string path(const char* what = "PATH") {
     const Word& w = take(what);
-    if (w.quoted) throw LineError(command_ + ": " + what + " is written without quotes");
+    if (w.quoted) throw LineError(command() + ": " + what + " is written without quotes");
     std::size_t start = 0;
     for (;;) {
       std::size_t dot = w.text.find('.', start);
-      std::size_t end = dot == std::string::npos ? w.text.size() : dot;
+      std::size_t end = dot == std::string_view::npos ? w.text.size() : dot;
       if (end == start)
-        throw LineError(command_ + ": " + what + " " + shown(w.text) + " has an empty name");
-      if (dot == std::string::npos) break;
+        throw LineError(command() + ": " + what + " " + shown(w.text) + " has an empty name");
+      if (dot == std::string_view::npos) break;
       start = dot + 1;
     }
-    return w.text;
+    return std::string(w.text);
   }
   // A label, text or URL: a quoted text or a single word.
-  std::string text(const char* what) { return take(what).text; }
+  std::string text(const char* what) { return std::string(take(what).text); }
+  std::string_view word(const char* what) { return take(what).text; }
   // A count read as a 64-bit number and held to [min, max]; max bounds the time it asks for.
   long long whole(const char* what, long long min,
                   long long max = std::numeric_limits<long long>::max()) {
     const Word& w = take(what);
     auto v = w.quoted ? std::nullopt : wholeNumber(w.text);
     if (!v && !w.quoted && !w.text.empty() &&
-        w.text.find_first_not_of("0123456789") == std::string::npos)
-      throw LineError(command_ + ": " + what + " " + shown(w.text) + " is too large (at most " +
+        w.text.find_first_not_of("0123456789") == std::string_view::npos)
+      throw LineError(command() + ": " + what + " " + shown(w.text) + " is too large (at most " +
                       std::to_string(max) + ")");
     if (!v || *v < min)
-      throw LineError(command_ + ": " + what + " must be a whole number" +
+      throw LineError(command() + ": " + what + " must be a whole number" +
                       (min == 0 ? " (0 or more)" : " (1 or more)") + ", not " + shown(w.text));
     if (*v > max)
-      throw LineError(command_ + ": " + what + " " + std::to_string(*v) +
+      throw LineError(command() + ": " + what + " " + std::to_string(*v) +
                       " is too large (at most " + std::to_string(max) + ")");
     return *v;
   }
   double decimal(const char* what) {
     const Word& w = take(what);
     auto v = w.quoted ? std::nullopt : number(w.text);
-    if (!v) throw LineError(command_ + ": " + what + " must be a number, not " + shown(w.text));
+    if (!v) throw LineError(command() + ": " + what + " must be a number, not " + shown(w.text));
     return *v;
   }
   // true, false, a number, a quoted text, or `absent` (the empty value).
   plat::Value value() {
     const Word& w = take("VALUE");
-    if (w.quoted) return w.text;
+    if (w.quoted) return std::string(w.text);
     if (w.text == "true") return true;
     if (w.text == "false") return false;
     if (w.text == "absent") return plat::Value();
     if (auto v = number(w.text)) return *v;
-    throw LineError(command_ +
+    throw LineError(command() +
                     ": VALUE must be true, false, a number, absent or a quoted text, not " +
                     shown(w.text));
   }
@@ -145,25 +168,27 @@ class Args {
     const Word& w = take("yes or no");
     if (!w.quoted && (w.text == "yes" || w.text == "true")) return true;
     if (!w.quoted && (w.text == "no" || w.text == "false")) return false;
-    throw LineError(command_ + ": expected yes or no, not " + shown(w.text));
+    throw LineError(command() + ": expected yes or no, not " + shown(w.text));
   }
   void keyword(const char* word) {
     const Word& w = take(word);
     if (w.quoted || w.text != word)
-      throw LineError(command_ + ": expected '" + word + "', not " + shown(w.text));
+      throw LineError(command() + ": expected '" + word + "', not " + shown(w.text));
   }
   void end() {
-    if (more()) throw LineError(command_ + ": unexpected " + shown(words_[next_].text));
+    if (more()) throw LineError(command() + ": unexpected " + shown(words_[next_].text));
   }
 
  private:
-  std::vector<Word> words_;
-  std::size_t next_ = 0;
-  std::string command_;
+  std::string command() const { return std::string(command_); }
+
+  const std::vector<Word>& words_;
+  std::size_t next_;
+  std::string_view command_;
 };
 
 void readExpect(Args& a, Command& c) {
-  std::string what = a.text("what to expect");
+  std::string_view what = a.word("what to expect");
   if (what == "page") {
     c.kind = CommandKind::ExpectPage;
     c.text = a.text("LABEL");
@@ -209,15 +234,14 @@ void readExpect(Args& a, Command& c) {
   }
 }
 
-Command readCommand(std::vector<Word> words, int line, const std::string& source,
+Command readCommand(const std::vector<Word>& words, int line, std::string_view source,
                     const ScriptLimits& limits) {
   Command c;
   c.line = line;
   c.source = source;
   if (words.front().quoted) throw LineError("a line starts with a command, not a quoted text");
-  std::string name = words.front().text;
-  words.erase(words.begin());
-  Args a(std::move(words), name);
+  std::string_view name = words.front().text;
+  Args a(words, 1, name);
   struct PathCommand {
     const char* name;
     CommandKind kind;
@@ -274,23 +298,36 @@ Command readCommand(std::vector<Word> words, int line, const std::string& source
 
 }  // namespace
 
-Script parseScript(std::istream& in, const ScriptLimits& limits) {
+Script parseScript(std::string_view text, const ScriptLimits& limits) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   Script script;
-  std::string source;
+  script.commands.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  std::vector<Word> words;
+  std::forward_list<std::string> unescaped;
   int line = 0;
-  while (std::getline(in, source)) {
+  // Lines end at a newline; a last line without one still counts, an empty rest does not.
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t nl = text.find('\n', at);
+    std::size_t stop = nl == std::string_view::npos ? text.size() : nl;
+    std::string_view source = text.substr(at, stop - at);
+    at = nl == std::string_view::npos ? text.size() : nl + 1;
     ++line;
-    if (line == 1 && source.starts_with(kByteOrderMark)) source.erase(0, kByteOrderMark.size());
+    if (line == 1 && source.starts_with(kByteOrderMark))
+      source.remove_prefix(kByteOrderMark.size());
     try {
-      auto words = splitWords(source);
+      splitWords(source, words, unescaped);
       if (words.empty()) continue;
-      script.commands.push_back(readCommand(std::move(words), line, source, limits));
+      script.commands.push_back(readCommand(words, line, source, limits));
     } catch (const LineError& e) {
       script.errors.push_back({line, e.what()});
     }
   }
   return script;
+}
+
+Script parseScript(std::istream& in, const ScriptLimits& limits) {
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return parseScript(std::string_view(text), limits);
 }
 
 }  // namespace game

@@ -82,6 +82,15 @@ void blendRow(Uint32* p, int n, const Uint16 (&src)[4], Uint16 keep, Uint32 opaq
   }
 }
 
+void fillRow(Uint32* p, int n, Uint32 pixel) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+  for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), v);
+#endif
+  for (; x < n; ++x) p[x] = pixel;
+}
+
 // Rows of a 32-bit surface, opaque or blended as the renderer blends.
 void fillRows(SDL_Surface* s, SDL_Rect area, const SDL_Rect& clip, SDL_Color c) {
   SDL_Rect box;
@@ -92,13 +101,10 @@ void fillRows(SDL_Surface* s, SDL_Rect area, const SDL_Rect& clip, SDL_Color c) 
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + box.x;
   };
   if (c.a == 255) {
-    // SDL's own fill is vectorised; it keeps to the surface's clip rectangle, which holds
-    // whatever the renderer's last call left there.
-    SDL_Rect kept;
-    SDL_GetClipRect(s, &kept);
-    SDL_SetClipRect(s, nullptr);
-    SDL_FillRect(s, &box, SDL_MapRGBA(f, c.r, c.g, c.b, 255));
-    SDL_SetClipRect(s, &kept);
+    // Plain stores: SDL's own fill streams past the cache, which costs dearly on the short
+    // rows of a round shape and on pixels blended over next.
+    Uint32 pixel = SDL_MapRGBA(f, c.r, c.g, c.b, 255);
+    for (int y = box.y; y < box.y + box.h; ++y) fillRow(row(y), box.w, pixel);
   } else {
     // The colour times its alpha at the byte of each channel; nothing at the alpha's.
     Uint16 src[4] = {0, 0, 0, 0};

@@ -4,6 +4,15 @@
 
 namespace levels::kit {
 
+namespace {
+std::uint64_t nextStoreSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
+FlagStore::FlagStore() : serial_(nextStoreSerial()) {}
+
 bool* FlagStore::create(const std::string& name) {
   if (bool* f = find(name)) return f;
   store_.push_back(false);
@@ -44,19 +53,22 @@ void FlagStore::set(std::string_view name) {
   if (bool* f = find(name)) *f = true;
 }
 
-bool& FlagStore::at(std::string_view stem, int n) {
+const std::vector<bool*>* FlagStore::familyFlags(std::string_view stem) const {
   auto it = families_.find(stem);
-  bool* f = it == families_.end() || n < 0 || n >= static_cast<int>(it->second.size())
+  return it == families_.end() ? nullptr : &it->second;
+}
+
+bool& FlagStore::at(std::string_view stem, int n) {
+  const std::vector<bool*>* family = familyFlags(stem);
+  bool* f = !family || n < 0 || n >= static_cast<int>(family->size())
                 ? nullptr
-                : it->second[static_cast<std::size_t>(n)];
-  if (f) return *f;
-  scratch_ = false;
-  return scratch_;
+                : (*family)[static_cast<std::size_t>(n)];
+  return f ? *f : scratch();
 }
 
 int FlagStore::familySize(std::string_view stem) const {
-  auto it = families_.find(stem);
-  return it == families_.end() ? 0 : static_cast<int>(it->second.size()) - 1;
+  const std::vector<bool*>* family = familyFlags(stem);
+  return family ? static_cast<int>(family->size()) - 1 : 0;
 }
 
 std::string_view FlagStore::nameIn(std::string_view condition) {
@@ -64,10 +76,19 @@ std::string_view FlagStore::nameIn(std::string_view condition) {
 }
 
 bool FlagStore::holds(const Conditions& when) const {
-  return std::all_of(when.begin(), when.end(), [this](const std::string& c) {
-    const bool* f = find(nameIn(c));
-    return f && *f != (c.size() != nameIn(c).size());
-  });
+  auto& r = when.resolved_;
+  if (r.store != serial_ || r.flags != ordered_.size()) {
+    r.terms.clear();
+    r.terms.reserve(when.size());
+    for (const std::string& c : when) {
+      std::string_view name = nameIn(c);
+      r.terms.push_back({find(name), name.size() != c.size()});
+    }
+    r.store = serial_;
+    r.flags = ordered_.size();
+  }
+  return std::all_of(r.terms.begin(), r.terms.end(),
+                     [](const Conditions::Term& t) { return t.flag && *t.flag != t.negated; });
 }
 
 }  // namespace levels::kit

@@ -45,6 +45,35 @@ TEST(FlagStore, FamiliesConditionsAndNumbersOutsideAFamily) {
   EXPECT_EQ(set, 1);
 }
 
+// Conditions and families keep the flags they found; what they found must follow the store
+// that asks and the flags it gains.
+TEST(FlagStore, ConditionsAndFamiliesFollowTheStoreThatAsksAndTheFlagsItGains) {
+  FlagStore a, b;
+  levels::kit::FlagFamily open = a.family("open");  // made before the family exists
+  a.add("x");
+  b.add("x");
+  a.set("x");
+  levels::kit::Conditions when = {"x"};
+  EXPECT_TRUE(a.holds(when));
+  EXPECT_FALSE(b.holds(when));
+  levels::kit::Conditions copy = when;  // asked of a, now of b
+  EXPECT_FALSE(b.holds(copy));
+  levels::kit::Conditions later = {"y"};
+  EXPECT_FALSE(a.holds(later));
+  a.add("y");
+  a.set("y");
+  EXPECT_TRUE(a.holds(later));
+  when.push_back("!y");
+  EXPECT_FALSE(a.holds(when));
+  EXPECT_FALSE(open[1]);
+  a.addFamily("open", 1, 2);
+  open[2] = true;
+  EXPECT_TRUE(a.get("open2"));
+  open[3] = true;  // outside the family: the scratch value
+  EXPECT_FALSE(open[3]);
+  EXPECT_FALSE(a.has("open3"));
+}
+
 class KitLookupOnLevelThree : public level3test::Level3Game {};
 
 TEST_F(KitLookupOnLevelThree, AMissingClipNamesTheLevelTheViewAndWhereTheSearchStopped) {

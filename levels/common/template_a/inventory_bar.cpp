@@ -1,6 +1,8 @@
 #include "levels/common/template_a/inventory_bar.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <sstream>
 
 #include "levels/common/controls.h"
@@ -18,7 +20,11 @@ std::string joined(const std::vector<double>& v) {
 }  // namespace
 
 InventoryBar::InventoryBar(plat::Clip& host, kit::FlagStore& flags, BarConfig config)
-    : host_(host), flags_(flags), config_(std::move(config)) {
+    : host_(host),
+      flags_(flags),
+      picked_(flags.family("n")),
+      removing_(flags.family("mi")),
+      config_(std::move(config)) {
   xpos.assign(static_cast<std::size_t>(config_.slots) + 1, 0);
   ypos.assign(static_cast<std::size_t>(config_.slots) + 1, 0);
   held_.assign(config_.counted.size(), 0);
@@ -125,13 +131,21 @@ void InventoryBar::cacheSlots() {
 }
 
 void InventoryBar::wireIcons(const std::function<void(int)>& onTap) {
+  // The icons outlive the views: after the first entry they hold their handlers already, and
+  // only the hand cursor is set again.
   for (int n = 1; n <= config_.items; ++n) {
     ItemIcon* ic = icon(n);
     if (!ic) continue;
-    kit::arm(*ic, plat::EventType::Hover, "zoomin",
+    ic->buttonMode = true;
+    if (!ic->hasHandler(plat::EventType::Hover, "zoomin"))
+      ic->on(plat::EventType::Hover, "zoomin",
              [this](plat::Event& ev) { zoomIn(ev.currentTarget); });
-    ic->on(plat::EventType::TapDown, "inventobj" + std::to_string(n) + "func",
-           [onTap, n](plat::Event&) { onTap(n); });
+    char key[32] = "inventobj";
+    char* end = std::to_chars(key + 9, key + 24, n).ptr;
+    std::memcpy(end, "func", 4);
+    std::string_view tapKey(key, static_cast<std::size_t>(end + 4 - key));
+    if (!ic->hasHandler(plat::EventType::TapDown, tapKey))
+      ic->on(plat::EventType::TapDown, std::string(tapKey), [onTap, n](plat::Event&) { onTap(n); });
   }
 }
 
@@ -178,7 +192,7 @@ bool InventoryBar::pickUp(plat::Clip* pickup) {
   }
   if (!firstEmpty()) return false;  // all 20 taken: the pickup waits where it is
   pickup->visible = false;
-  flags_.at("n", item) = true;
+  picked_[item] = true;
   // The carrier of the original is only a record of item and slot; the slot number is enough.
   int k = grantFreeSlot();
   bind(item, k, true);
@@ -216,7 +230,7 @@ bool InventoryBar::pickUpPiece(plat::Clip* piece, const CountedItem& counted) {
 void InventoryBar::carryOutRemovals() {
   for (int n = 1; n <= config_.items; ++n) {
     if (std::count(config_.neverRemoved.begin(), config_.neverRemoved.end(), n)) continue;
-    bool& request = flags_.at("mi", n);
+    bool& request = removing_[n];
     if (!request) continue;
     removeOne(n);
     request = false;
@@ -238,14 +252,24 @@ void InventoryBar::removeOne(int item) {
 }
 
 void InventoryBar::compact() {
+  // The slots stand still while the bar compacts: found once.
+  compactSlots_.resize(static_cast<std::size_t>(std::max(config_.slots, 0)) + 1);
+  for (int k = 1; k <= config_.slots; ++k) compactSlots_[static_cast<std::size_t>(k)] = slot(k);
+  auto firstEmptyOf = [this] {
+    for (int k = 1; k <= config_.slots; ++k)
+      if (BarSlot* s = compactSlots_[static_cast<std::size_t>(k)]; s && s->free == 0) return k;
+    return 0;
+  };
   for (int pass = 0; pass < config_.slots; ++pass) {
-    int e = firstEmpty();
-    if (e == 0 || e == config_.slots) continue;
+    int e = firstEmptyOf();
+    // A pass that moves nothing leaves the bar as it found it, and so would every pass after
+    // it (the arrow's update gives the same result twice in a row).
+    if (e == 0 || e == config_.slots) break;
     updateNextArrow();
-    BarSlot* from = slot(e + 1);
-    if (from->free != 1 || from->objectId == 0) continue;
+    BarSlot* from = compactSlots_[static_cast<std::size_t>(e + 1)];
+    if (!from || from->free != 1 || from->objectId == 0) break;
     int m = from->objectId;
-    BarSlot* to = slot(e);
+    BarSlot* to = compactSlots_[static_cast<std::size_t>(e)];
     to->free = 1;
     to->objectId = m;
     if (ItemIcon* ic = icon(m)) {

@@ -125,9 +125,11 @@ class InventoryBar {
   mutable std::uint64_t numberedIn_ = 0, numberedVersion_ = 0;  // serial and version of inventory
   mutable std::vector<Found<BarSlot>> slots_;
   mutable std::vector<Found<ItemIcon>> icons_;
+  std::vector<BarSlot*> compactSlots_;  // the slots by number while the bar compacts
 
   plat::Clip& host_;
   kit::FlagStore& flags_;
+  kit::FlagFamily picked_, removing_;  // nN and miN
   BarConfig config_;
   std::vector<int> held_, ever_;  // per counted item
   int noCount_ = 0;

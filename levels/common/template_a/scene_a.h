@@ -29,10 +29,10 @@ class SceneA : public kit::LevelScene {
   kit::FlagStore& flags() { return flags_; }
   bool* flag(std::string_view name) { return flags_.find(name); }  // nullptr: the level lacks it
   bool holds(const Conditions& when) const { return flags_.holds(when); }
-  bool& ph(int n) { return flags_.at("ph", n); }
-  bool& n(int item) { return flags_.at("n", item); }
-  bool& h(int item) { return flags_.at("h", item); }
-  bool& mi(int item) { return flags_.at("mi", item); }
+  bool& ph(int n) { return ph_[n]; }
+  bool& n(int item) { return n_[item]; }
+  bool& h(int item) { return h_[item]; }
+  bool& mi(int item) { return mi_[item]; }
   // An integer field of the level's tables (`countb1`); a name the level lacks reads scratch.
   int& counter(std::string_view name);
 
@@ -86,6 +86,8 @@ class SceneA : public kit::LevelScene {
 
   const SceneConfig& config_;
   kit::FlagStore flags_;
+  kit::FlagFamily ph_{flags_.family("ph")}, n_{flags_.family("n")}, h_{flags_.family("h")},
+      mi_{flags_.family("mi")};
   InventoryBar bar_;
   ItemSelection selection_;
   LevelOptions options_;

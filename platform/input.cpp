@@ -30,7 +30,28 @@ Clip* Input::hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const {
   if (c->mouseChildren && (!c->mask || c->mask->contains(local))) {
     const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-      if (Clip* hit = hitIn(it->get(), m, p)) return hit;
+      if (Clip* hit = moved ? hitMoved(it->get(), {m.tx, m.ty}, p) : hitIn(it->get(), m, p))
+        return hit;
+  }
+  if (own && c->picture.contains(local)) return c;
+  return nullptr;
+}
+
+// hitIn under a parent that is only moved to `offset` on the display, as nearly every object
+// of a scene is: its objects that are only moved too need two sums for their place and two
+// differences for the point, the same numbers the matrices give.
+Clip* Input::hitMoved(Clip* c, Point offset, Point p) const {
+  if (!c->visible) return nullptr;
+  bool own = c->mouseEnabled && c->hitPicture && !c->picture.empty();
+  if (!own && (!c->mouseChildren || c->children().empty())) return nullptr;
+  if (c->rotation != 0 || c->scaleX != 1 || c->scaleY != 1)
+    return hitIn(c, Matrix{1, 0, 0, 1, offset.x, offset.y}, p);
+  Point at{c->x + offset.x, c->y + offset.y};
+  Point local{p.x - at.x, p.y - at.y};
+  if (c->mouseChildren && (!c->mask || c->mask->contains(local))) {
+    const auto& kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      if (Clip* hit = hitMoved(it->get(), at, p)) return hit;
   }
   if (own && c->picture.contains(local)) return c;
   return nullptr;

@@ -335,7 +335,7 @@ void Clip::runScript(int state) {
 
 ClipPtr Clip::createPlaced(const Placement& p) {
   ClipPtr c;
-  if (Runtime::exists()) c = rt().library().create(p.className);
+  if (Runtime::exists()) c = rt().library().create(p);
   if (!c) {
     c = std::make_shared<Clip>();
     if (Runtime::exists())

@@ -24,6 +24,13 @@ struct Placement {
   std::optional<std::string> text;      // initial text of a text field
   std::optional<TextStyle> style;       // text style of a text field
   std::optional<int> state;             // state to show instead of 1 (a placed keyframe)
+  // Not data: what the library found for className, valid in the generation of its tables it
+  // was found in (see Library::create).
+  struct Made {
+    const void* maker = nullptr;
+    std::uint64_t generation = 0;
+  };
+  mutable Made made;
 };
 
 struct ClipClass {

@@ -18,7 +18,13 @@ namespace plat {
 
 using nlohmann::json;
 
-Library::Library() {
+namespace {
+// Every state of every library's tables has its own number, so that what a placement remembers
+// of one library never passes for another's.
+std::uint64_t g_generations = 0;
+}  // namespace
+
+Library::Library() : generation_(++g_generations) {
   ClipClass plain;
   plain.name = "Clip";
   addClass(plain);
@@ -35,8 +41,30 @@ Library::Library() {
   addClass(box);
 }
 
-void Library::registerClass(std::string name, Factory factory) {
+Library::Library(Library&& o)
+    : factories_(std::move(o.factories_)),
+      classes_(std::move(o.classes_)),
+      makers_(std::move(o.makers_)),
+      generation_(o.generation_) {
+  o.forgetMakers();
+}
+
+Library& Library::operator=(Library&& o) {
+  factories_ = std::move(o.factories_);
+  classes_ = std::move(o.classes_);
+  makers_ = std::move(o.makers_);
+  generation_ = o.generation_;
+  o.forgetMakers();
+  return *this;
+}
+
+void Library::forgetMakers() {
   makers_.clear();
+  generation_ = ++g_generations;
+}
+
+void Library::registerClass(std::string name, Factory factory) {
+  forgetMakers();
   factories_[std::move(name)] = std::move(factory);
 }
 
@@ -52,7 +80,7 @@ bool Library::hasFactory(std::string_view name) const {
 
 void Library::addClass(ClipClass cls) {
   std::string name = cls.name;
-  makers_.clear();
+  forgetMakers();
   classes_[name] = std::make_unique<ClipClass>(std::move(cls));
 }
 
@@ -72,36 +100,48 @@ bool Library::knows(std::string_view name) const {
   return hasFactory(name) || clipClass(name) != nullptr;
 }
 
-Library::Maker Library::makerFor(std::string_view name) const {
-  if (auto it = makers_.find(name); it != makers_.end()) return it->second;
+// A C++ class with no manifest entry: one state, no children.
+static const ClipClass& bareClass(std::string_view name) {
+  static std::map<std::string, std::unique_ptr<ClipClass>, std::less<>> bare;
+  auto& b = bare[std::string(name)];
+  if (!b) {
+    b = std::make_unique<ClipClass>();
+    b->name = std::string(name);
+  }
+  return *b;
+}
+
+const Library::Maker* Library::makerFor(std::string_view name) const {
+  if (auto it = makers_.find(name); it != makers_.end()) return &it->second;
   Maker m;
   if (auto f = factories_.find(name); f != factories_.end()) m.factory = &f->second;
   m.cls = clipClass(name);
-  if (m.factory || m.cls) makers_.emplace(std::string(name), m);  // unknown names are not kept
-  return m;
+  if (!m.factory && !m.cls) return nullptr;  // unknown names are not kept
+  m.inManifest = m.cls != nullptr;
+  if (!m.cls) m.cls = &bareClass(name);
+  return &makers_.emplace(std::string(name), m).first->second;
+}
+
+ClipPtr Library::make(const Maker* m) const {
+  if (!m) return nullptr;
+  ClipPtr c = m->factory ? (*m->factory)() : nullptr;
+  if (!c && !m->inManifest) return nullptr;
+  if (!c) c = std::make_shared<Clip>();
+  c->applyClass(*m->cls);
+  c->buildInitialState();
+  return c;
 }
 
 ClipPtr Library::create(std::string_view name) const {
-  ClipPtr c;
-  Maker m = makerFor(name);
-  if (m.factory) c = (*m.factory)();
-  const ClipClass* cls = m.cls;
-  if (!c && !cls) return nullptr;
-  if (!c) c = std::make_shared<Clip>();
-  if (cls) {
-    c->applyClass(*cls);
-  } else {
-    // A C++ class with no manifest entry: one state, no children.
-    static std::map<std::string, std::unique_ptr<ClipClass>, std::less<>> bare;
-    auto& b = bare[std::string(name)];
-    if (!b) {
-      b = std::make_unique<ClipClass>();
-      b->name = std::string(name);
-    }
-    c->applyClass(*b);
+  return make(makerFor(name));
+}
+
+ClipPtr Library::create(const Placement& p) const {
+  if (p.made.generation != generation_) {
+    p.made.maker = makerFor(p.className);
+    p.made.generation = generation_;
   }
-  c->buildInitialState();
-  return c;
+  return make(static_cast<const Maker*>(p.made.maker));
 }
 
 // --- Manifest files ---

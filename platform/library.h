@@ -1,5 +1,6 @@
 #pragma once
 // The library of clip classes: C++ classes registered by name and the classes of the manifest.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,8 +29,8 @@ class Library {
   // Not copied: makers_ points into its own tables (a move takes them along).
   Library(const Library&) = delete;
   Library& operator=(const Library&) = delete;
-  Library(Library&&) = default;
-  Library& operator=(Library&&) = default;
+  Library(Library&& o);
+  Library& operator=(Library&& o);
   void registerClass(std::string name, Factory factory);
   template <class T>
   void registerClass(std::string name) {
@@ -56,6 +57,9 @@ class Library {
   // A new clip of the class: the registered C++ class (else a plain clip), set up from the
   // manifest class of the same name when there is one. nullptr for an unknown name.
   ClipPtr create(std::string_view name) const;
+  // The same for a placed child: the placement keeps what was found for its class, so the next
+  // clip of it is made without looking the name up while the library's tables stand still.
+  ClipPtr create(const Placement& p) const;
 
  private:
   void addManifestClass(ClipClass cls);
@@ -72,13 +76,17 @@ class Library {
   ByName<Factory> factories_;
   ByName<std::unique_ptr<ClipClass>> classes_;
   // What create() found for a name, so that the next clip of it takes one lookup instead of
-  // two; emptied whenever a class is added or registered.
+  // two; emptied whenever a class is added or registered, which starts a new generation.
   struct Maker {
-    const Factory* factory = nullptr;
-    const ClipClass* cls = nullptr;
+    const Factory* factory = nullptr;  // null: a plain clip
+    const ClipClass* cls = nullptr;    // the manifest class, or a bare one for a C++ class
+    bool inManifest = false;
   };
   mutable ByName<Maker> makers_;
-  Maker makerFor(std::string_view name) const;
+  std::uint64_t generation_;
+  void forgetMakers();
+  const Maker* makerFor(std::string_view name) const;  // null for an unknown name
+  ClipPtr make(const Maker* m) const;
 };
 
 }  // namespace plat

@@ -21,7 +21,8 @@ constexpr std::string_view kMagic = "plonvik-manifest-pack-2\n";
 // A class or placement field added without a place in the pack would be lost from every game
 // started on a pack: these sizes make the build say so.
 static_assert(sizeof(ClipClass) == 368, "write the new ClipClass field in the manifest pack");
-static_assert(sizeof(Placement) == 272, "write the new Placement field in the manifest pack");
+// (A placement's `made` is the library's note to itself, not data: it is never written.)
+static_assert(sizeof(Placement) == 288, "write the new Placement field in the manifest pack");
 static_assert(sizeof(TextStyle) == 56, "write the new TextStyle field in the manifest pack");
 
 class Writer {

@@ -211,10 +211,35 @@ void Clip::setOnStage(bool on) {
   onStage_ = on;
   if (!on) ++stageLeaves;
   if (on && playing_) setPlaying(true);
-  // Copy: a first script may add or remove children.
-  auto kids = children_;
-  for (auto& c : kids)
+  // The children as they stand now are walked, though a first script may add, remove or
+  // reorder them: each is taken while it is still a child. Noted by address and serial, as a
+  // child removed meanwhile may be gone and its address taken by a new clip.
+  struct Noted {
+    Clip* clip;
+    std::uint64_t serial;
+  };
+  constexpr std::size_t kInline = 32;
+  Noted inlineNotes[kInline];
+  std::vector<Noted> moreNotes;
+  const std::size_t n = children_.size();
+  Noted* notes = inlineNotes;
+  if (n > kInline) {
+    moreNotes.resize(n);
+    notes = moreNotes.data();
+  }
+  for (std::size_t i = 0; i < n; ++i) notes[i] = {children_[i].get(), children_[i]->serial_};
+  const std::uint64_t changes = childrenChanges_;
+  for (std::size_t i = 0; i < n; ++i) {
+    auto at = children_.begin() + static_cast<long>(i);
+    if (childrenChanges_ != changes) {
+      at = std::find_if(children_.begin(), children_.end(), [&](const ClipPtr& k) {
+        return k.get() == notes[i].clip && k->serial_ == notes[i].serial;
+      });
+      if (at == children_.end()) continue;
+    }
+    ClipPtr c = *at;  // alive while its own scripts run, even if one removes it
     if (c->parent_ == this) c->setOnStage(on);
+  }
   if (on)
     startIfNeeded();
   else

@@ -64,36 +64,50 @@ Clip* Input::hitTest(Point p) const {
   return hitIn(root_, above, p);
 }
 
-namespace {
-
 // The object and its ancestors, innermost first, kept alive while handlers run.
-std::vector<ClipPtr> chainOf(Clip* innermost) {
-  std::size_t depth = 0;
-  for (Clip* c = innermost; c; c = c->parent()) ++depth;
-  std::vector<ClipPtr> chain;
-  chain.reserve(depth);
+void Input::chainOf(Clip* innermost, std::vector<ClipPtr>& chain) {
   for (Clip* c = innermost; c; c = c->parent()) chain.push_back(c->shared_from_this());
-  return chain;
 }
 
-}  // namespace
+// A list from the input's own, for one event: handlers may send events of their own meanwhile,
+// each taking the next list. Emptied when the event is done; its room is kept for the next.
+class Input::Scratch {
+ public:
+  explicit Scratch(Input& in) : in_(in) {
+    if (in_.scratchUsed_ == in_.scratch_.size()) in_.scratch_.emplace_back();
+    list_ = &in_.scratch_[in_.scratchUsed_++];
+  }
+  ~Scratch() {
+    list_->clear();
+    --in_.scratchUsed_;
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  std::vector<ClipPtr>& operator*() { return *list_; }
+
+ private:
+  Input& in_;
+  std::vector<ClipPtr>* list_;
+};
 
 bool Input::bubble(EventType type, Clip* target, Point p) {
   if (!target) return false;
   // The chain is fixed before any handler runs.
-  std::vector<ClipPtr> chain = chainOf(target);
+  Scratch chain(*this);
+  chainOf(target, *chain);
   Event ev;
   ev.target = target;
   ev.stageX = p.x, ev.stageY = p.y;
   bool ran = false;
-  for (auto& c : chain) ran |= c->dispatch(type, ev);
+  for (auto& c : *chain) ran |= c->dispatch(type, ev);
   return ran;
 }
 
 bool Input::updateHover(Clip* hit, Point p) {
-  std::vector<ClipPtr> now = chainOf(hit);
-  std::vector<ClipPtr> before;
-  before.reserve(hovered_.size());
+  Scratch nowList(*this), beforeList(*this);
+  std::vector<ClipPtr>& now = *nowList;
+  std::vector<ClipPtr>& before = *beforeList;
+  chainOf(hit, now);
   for (auto& w : hovered_)
     if (auto c = w.lock()) before.push_back(c);
   auto contains = [](const std::vector<ClipPtr>& v, const ClipPtr& c) {

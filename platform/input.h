@@ -1,5 +1,6 @@
 #pragma once
 // Pointer input: hit-testing, tap logic, hover tracking and whole-display listeners.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +60,11 @@ class Input {
   // it pressed, saying whether it still holds.
   bool press(Point p, Clip*& hit, bool known);
   void release(Point p, Clip* hit, bool known);
+
+  static void chainOf(Clip* innermost, std::vector<ClipPtr>& chain);
+  class Scratch;
+  std::deque<std::vector<ClipPtr>> scratch_;  // lists for events, reused
+  std::size_t scratchUsed_ = 0;
 
   Clip* root_ = nullptr;
   Point pointer_;

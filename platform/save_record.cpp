@@ -207,11 +207,28 @@ void SaveRecord::removeFlushLeftovers() const {
   }
 }
 
+std::optional<SaveRecord::FileStamp> SaveRecord::stampOf(const std::filesystem::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  FileStamp s;
+  s.device = static_cast<unsigned long long>(st.st_dev);
+  s.inode = static_cast<unsigned long long>(st.st_ino);
+  s.size = static_cast<unsigned long long>(st.st_size);
+  s.modifiedSec = st.st_mtim.tv_sec;
+  s.modifiedNsec = st.st_mtim.tv_nsec;
+  s.changedSec = st.st_ctim.tv_sec;
+  s.changedNsec = st.st_ctim.tv_nsec;
+  return s;
+}
+
 void SaveRecord::open() {
   values_.clear();
+  known_.reset();
   try {
     removeFlushLeftovers();
     std::string why;
+    // The file's stamp on both sides of the read: equal, the bytes read are what it holds.
+    std::optional<FileStamp> before = stampOf(file_);
     FileRead read = readBoundedFile(file_, kRecordMaxBytes);
     switch (read.status) {
       case FileStatus::Missing:
@@ -223,6 +240,10 @@ void SaveRecord::open() {
         if (auto damage = decode(read.bytes, values_)) {
           why = "is damaged (" + *damage + ")";
         } else {
+          if (before && stampOf(file_) == before) {
+            known_ = before;
+            knownBytes_ = std::move(read.bytes);
+          }
           return;
         }
         break;
@@ -264,6 +285,9 @@ bool SaveRecord::flush() {
     report("cannot write " + file_.string() + " (" + e.what() + ")");
     return false;
   }
+
+  if (known_ && text == knownBytes_ && stampOf(file_) == known_) return true;
+  known_.reset();
 
   std::error_code ec;
   if (!folder_.empty()) std::filesystem::create_directories(folder_, ec);
@@ -308,6 +332,8 @@ bool SaveRecord::flush() {
     report("cannot sync folder " + folder_.string() + " (" + why + ")");
     return false;
   }
+  known_ = stampOf(file_);
+  knownBytes_ = std::move(text);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // and the record starts empty.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/value.h"
@@ -37,6 +38,9 @@ class SaveRecord {
   // Writes the values in memory atomically: a reader sees either the previous record or the new
   // one, never a mix, even after a crash or power loss. Returns false and reports on stderr on
   // failure, leaving the previous file untouched. Never throws.
+  // When the file still is the one this record read or wrote last and holds these very bytes,
+  // there is nothing to write (a replay that ends where the stored progress stood, a settings
+  // write that changes nothing) and the flush succeeds without touching the disk.
   bool flush();
 
   const std::filesystem::path& file() const { return file_; }
@@ -46,10 +50,21 @@ class SaveRecord {
   // record and the copies kept aside are never touched.
   void removeFlushLeftovers() const;
 
+  // Which file the path named when it was last read or written: a file replaced, removed or
+  // written behind the record's back has another one.
+  struct FileStamp {
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long modifiedSec = 0, modifiedNsec = 0, changedSec = 0, changedNsec = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static std::optional<FileStamp> stampOf(const std::filesystem::path& file);
+
   std::string name_;
   std::filesystem::path folder_;
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
+  std::optional<FileStamp> known_;  // the file as last read or written, with its bytes:
+  std::string knownBytes_;
 };
 
 }  // namespace plat

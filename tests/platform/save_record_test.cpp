@@ -344,6 +344,49 @@ TEST_F(SaveRecordTest, FlushReplacesTheFileRatherThanRewritingIt) {
   EXPECT_EQ(storedValue("loc1"), Value(std::string("new")));
 }
 
+std::uint64_t inodeOf(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_ino) : 0;
+}
+
+// A flush writes by replacing the file, so a file that keeps its inode was not written.
+TEST_F(SaveRecordTest, AFlushOfWhatTheFileHoldsWritesNothingUnlessTheFileChangedBehindIt) {
+  {
+    SaveRecord first = openRecord();
+    first.set("selectCnt", 7.0);
+    ASSERT_TRUE(first.flush());
+  }
+  SaveRecord r = openRecord();
+  std::uint64_t read = inodeOf(r.file());
+  r.set("selectCnt", 7.0);
+  ASSERT_TRUE(r.flush());
+  EXPECT_EQ(inodeOf(r.file()), read) << "the same bytes on the file it read";
+
+  r.set("selectCnt", 8.0);
+  ASSERT_TRUE(r.flush());
+  std::uint64_t written = inodeOf(r.file());
+  EXPECT_NE(written, read);
+  ASSERT_TRUE(r.flush());
+  EXPECT_EQ(inodeOf(r.file()), written) << "the same bytes on the file it wrote";
+
+  // Another writer's record, and a record removed, are written over again.
+  {
+    SaveRecord other = openRecord();
+    other.set("selectCnt", 9.0);
+    ASSERT_TRUE(other.flush());
+  }
+  ASSERT_TRUE(r.flush());
+  EXPECT_EQ(storedValue("selectCnt"), Value(8.0));
+  fs::remove(r.file());
+  ASSERT_TRUE(r.flush());
+  EXPECT_EQ(storedValue("selectCnt"), Value(8.0));
+  // So is a record rewritten in place.
+  std::string bytes = readBytes(r.file());
+  writeBytes(r.file(), "{}");
+  ASSERT_TRUE(r.flush());
+  EXPECT_EQ(readBytes(r.file()), bytes);
+}
+
 // Makes every write beyond `bytes` fail, for root too (who ignores folder permissions).
 class FileSizeLimit {
  public:

@@ -1,8 +1,6 @@
 #include "levels/common/template_a/inventory_bar.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <sstream>
 
 #include "levels/common/controls.h"
@@ -131,21 +129,19 @@ void InventoryBar::cacheSlots() {
 }
 
 void InventoryBar::wireIcons(const std::function<void(int)>& onTap) {
-  // The icons outlive the views: after the first entry they hold their handlers already, and
-  // only the hand cursor is set again.
+  // The icons outlive the views, and nothing takes the bar's handlers off them: an icon wired
+  // once only gets its hand cursor again.
+  wired_.resize(icons_.size(), 0);
   for (int n = 1; n <= config_.items; ++n) {
     ItemIcon* ic = icon(n);
     if (!ic) continue;
     ic->buttonMode = true;
-    if (!ic->hasHandler(plat::EventType::Hover, "zoomin"))
-      ic->on(plat::EventType::Hover, "zoomin",
-             [this](plat::Event& ev) { zoomIn(ev.currentTarget); });
-    char key[32] = "inventobj";
-    char* end = std::to_chars(key + 9, key + 24, n).ptr;
-    std::memcpy(end, "func", 4);
-    std::string_view tapKey(key, static_cast<std::size_t>(end + 4 - key));
-    if (!ic->hasHandler(plat::EventType::TapDown, tapKey))
-      ic->on(plat::EventType::TapDown, std::string(tapKey), [onTap, n](plat::Event&) { onTap(n); });
+    std::uint64_t& wired = wired_[static_cast<std::size_t>(n)];
+    if (wired == ic->serial()) continue;
+    wired = ic->serial();
+    ic->on(plat::EventType::Hover, "zoomin", [this](plat::Event& ev) { zoomIn(ev.currentTarget); });
+    ic->on(plat::EventType::TapDown, "inventobj" + std::to_string(n) + "func",
+           [onTap, n](plat::Event&) { onTap(n); });
   }
 }
 

@@ -8,6 +8,7 @@
 // The bar finds its clips by name below the scene that hosts it, and keeps what it found (the
 // slots and icons by number) only while the children it found them among have not changed, so
 // it holds no pointer that a view change could leave dangling.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,6 +126,7 @@ class InventoryBar {
   mutable std::uint64_t numberedIn_ = 0, numberedVersion_ = 0;  // serial and version of inventory
   mutable std::vector<Found<BarSlot>> slots_;
   mutable std::vector<Found<ItemIcon>> icons_;
+  std::vector<std::uint64_t> wired_;    // by item: the serial of the icon last wired
   std::vector<BarSlot*> compactSlots_;  // the slots by number while the bar compacts
 
   plat::Clip& host_;

@@ -19,7 +19,23 @@ plat::GlowFilter ItemSelection::releasedGlow() {
 }
 
 const ItemPanel* ItemSelection::panelOf(int item) const {
-  for (auto& p : scene_.config().panels)
+  // Asked for every item at each selection and release: the tables' panels indexed by item
+  // once, the first panel of an item winning as in a search in table order.
+  const auto& panels = scene_.config().panels;
+  if (!panelsIndexed_) {
+    for (auto& p : panels) {
+      if (p.item < 0) continue;
+      auto k = static_cast<std::size_t>(p.item);
+      if (k >= panelByItem_.size()) panelByItem_.resize(k + 1, nullptr);
+      if (!panelByItem_[k]) panelByItem_[k] = &p;
+    }
+    panelsIndexed_ = true;
+  }
+  if (item >= 0)
+    return static_cast<std::size_t>(item) < panelByItem_.size()
+               ? panelByItem_[static_cast<std::size_t>(item)]
+               : nullptr;
+  for (auto& p : panels)
     if (p.item == item) return &p;
   return nullptr;
 }

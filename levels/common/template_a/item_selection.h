@@ -3,6 +3,8 @@
 // selected one (dimmed, with a magenta glow) and sets its selection flag hN; an item with a
 // panel opens the panel instead, shown in place over the scene, and the panel's close rules
 // decide from the level's flags how the icon looks next or whether the item leaves the bar.
+#include <vector>
+
 #include "levels/common/template_a/scene_tables.h"
 #include "platform/clip.h"
 
@@ -32,6 +34,8 @@ class ItemSelection {
  private:
   void applyEffect(const ItemPanel& p, const CloseRule& rule);
   SceneA& scene_;
+  mutable bool panelsIndexed_ = false;
+  mutable std::vector<const ItemPanel*> panelByItem_;  // the panel of item k at index k
 };
 
 }  // namespace levels::template_a

@@ -40,18 +40,37 @@ Clip* Input::hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const {
 // hitIn under a parent that is only moved to `offset` on the display, as nearly every object
 // of a scene is: its objects that are only moved too need two sums for their place and two
 // differences for the point, the same numbers the matrices give.
+namespace {
+bool onlyMoved(const Clip& c) {
+  return c.rotation == 0 && c.scaleX == 1 && c.scaleY == 1;
+}
+bool ownPictureHit(const Clip& c) {
+  return c.mouseEnabled && c.hitPicture && !c.picture.empty();
+}
+}  // namespace
+
 Clip* Input::hitMoved(Clip* c, Point offset, Point p) const {
   if (!c->visible) return nullptr;
-  bool own = c->mouseEnabled && c->hitPicture && !c->picture.empty();
+  bool own = ownPictureHit(*c);
   if (!own && (!c->mouseChildren || c->children().empty())) return nullptr;
-  if (c->rotation != 0 || c->scaleX != 1 || c->scaleY != 1)
-    return hitIn(c, Matrix{1, 0, 0, 1, offset.x, offset.y}, p);
+  if (!onlyMoved(*c)) return hitIn(c, Matrix{1, 0, 0, 1, offset.x, offset.y}, p);
   Point at{c->x + offset.x, c->y + offset.y};
   Point local{p.x - at.x, p.y - at.y};
   if (c->mouseChildren && (!c->mask || c->mask->contains(local))) {
     const auto& kids = c->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-      if (Clip* hit = hitMoved(it->get(), at, p)) return hit;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      Clip* k = it->get();
+      // A moved picture with no children to look at, as most are, is tested here.
+      if (!k->visible) continue;
+      bool kOwn = ownPictureHit(*k);
+      bool kKids = k->mouseChildren && !k->children().empty();
+      if (!kKids && onlyMoved(*k)) {
+        if (kOwn && k->picture.contains({p.x - (k->x + at.x), p.y - (k->y + at.y)})) return k;
+        continue;
+      }
+      if (!kOwn && !kKids) continue;
+      if (Clip* hit = hitMoved(k, at, p)) return hit;
+    }
   }
   if (own && c->picture.contains(local)) return c;
   return nullptr;

@@ -47,9 +47,12 @@ void Mainclass::getLanguage() {
     if (!key) return std::nullopt;
     return shell::getLanguage(table, *key);
   };
+  // The title page's fields are looked up first: on any other page they are absent, and the
+  // table is not searched for texts that have nowhere to go.
   auto put = [&](const std::optional<std::string>& key, const char* path) {
-    if (auto text = textFor(key))
-      if (plat::Clip* field = find(path)) locText(field, *text, 20, true, true, "caseUp");
+    if (!key) return;
+    if (plat::Clip* field = find(path))
+      if (auto text = textFor(key)) locText(field, *text, 20, true, true, "caseUp");
   };
   put(getstring[1], "play_btn.txt");
   put(getstring[3], "gamesClose_mc.aru.txt");

@@ -14,17 +14,22 @@ std::uint64_t nextStoreSerial() {
 FlagStore::FlagStore() : serial_(nextStoreSerial()) {}
 
 bool* FlagStore::create(const std::string& name) {
-  if (bool* f = find(name)) return f;
+  auto [it, added] = byName_.try_emplace(name, nullptr);
+  if (!added) return it->second;
   store_.push_back(false);
-  bool* f = &store_.back();
-  byName_.emplace(name, f);
-  ordered_.emplace_back(name, f);
-  return f;
+  it->second = &store_.back();
+  ordered_.emplace_back(name, it->second);
+  return it->second;
 }
 
 void FlagStore::addFamily(const std::string& stem, int from, int to, const std::vector<int>& skip) {
   auto& family = families_[stem];
   if (to >= static_cast<int>(family.size())) family.resize(static_cast<std::size_t>(to) + 1);
+  if (to >= from) {  // a scene declares hundreds of flags: room for a family at once
+    auto more = static_cast<std::size_t>(to - std::max(from, 0) + 1);
+    byName_.reserve(byName_.size() + more);
+    ordered_.reserve(ordered_.size() + more);
+  }
   for (int n = std::max(from, 0); n <= to; ++n)
     if (std::find(skip.begin(), skip.end(), n) == skip.end())
       family[static_cast<std::size_t>(n)] = create(stem + std::to_string(n));

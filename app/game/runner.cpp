@@ -49,10 +49,11 @@ std::string describe(const plat::Clip* c) {
 }
 
 // A script line as messages show it: trimmed, escaped, and cut when long.
-std::string trimmed(const std::string& s) {
+std::string trimmed(std::string_view s) {
   auto b = s.find_first_not_of(" \t\r");
   auto e = s.find_last_not_of(" \t\r");
-  return b == std::string::npos ? "" : plat::quoteForMessage(s.substr(b, e - b + 1), kShownChars);
+  return b == std::string_view::npos ? ""
+                                     : plat::quoteForMessage(s.substr(b, e - b + 1), kShownChars);
 }
 
 std::string shownName(const std::string& name) {

@@ -21,6 +21,7 @@
 // at most a day of display frames at the game's frame rate; a larger count is an error of its
 // line, so a mistyped number never turns into an endless run.
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,12 +61,12 @@ enum class CommandKind {
 struct Command {
   CommandKind kind = CommandKind::Dump;
   int line = 0;
-  std::string source;   // the line as written, for messages
-  std::string path;     // PATH, the field NAME of `expect field`, or the KEY of `expect save`
-  std::string path2;    // the drop target of `drag`
-  std::string text;     // page label, clip label, text or URL
-  long long count = 0;  // MS, N or a state number
-  plat::Value value;    // expected value; the empty value stands for `absent`
+  std::string_view source;  // the line as written, for messages (in the script's own text)
+  std::string path;         // PATH, the field NAME of `expect field`, or the KEY of `expect save`
+  std::string path2;        // the drop target of `drag`
+  std::string text;         // page label, clip label, text or URL
+  long long count = 0;      // MS, N or a state number
+  plat::Value value;        // expected value; the empty value stands for `absent`
   bool expectation() const {
     return kind >= CommandKind::ExpectPage && kind <= CommandKind::ExpectExited;
   }
@@ -79,6 +80,8 @@ struct ScriptError {
 struct Script {
   std::vector<Command> commands;
   std::vector<ScriptError> errors;  // every line that cannot be read, in order
+  // The text the commands' sources are read in, shared by every copy of the script.
+  std::shared_ptr<const std::string> text;
 };
 
 struct ScriptLimits {

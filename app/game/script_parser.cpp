@@ -234,9 +234,8 @@ void readExpect(Args& a, Command& c) {
   }
 }
 
-Command readCommand(const std::vector<Word>& words, int line, std::string_view source,
-                    const ScriptLimits& limits) {
-  Command c;
+void readCommand(Command& c, const std::vector<Word>& words, int line, std::string_view source,
+                 const ScriptLimits& limits) {
   c.line = line;
   c.source = source;
   if (words.front().quoted) throw LineError("a line starts with a command, not a quoted text");
@@ -256,7 +255,7 @@ Command readCommand(const std::vector<Word>& words, int line, std::string_view s
       c.kind = p.kind;
       c.path = a.path();
       a.end();
-      return c;
+      return;
     }
   }
   if (name == "tapto") {
@@ -293,14 +292,15 @@ Command readCommand(const std::vector<Word>& words, int line, std::string_view s
     throw LineError("unknown command " + shown(name));
   }
   a.end();
-  return c;
 }
 
 }  // namespace
 
-Script parseScript(std::string_view text, const ScriptLimits& limits) {
+Script parseScript(std::string_view original, const ScriptLimits& limits) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   Script script;
+  script.text = std::make_shared<const std::string>(original);
+  std::string_view text = *script.text;
   script.commands.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
   std::vector<Word> words;
   std::forward_list<std::string> unescaped;
@@ -314,11 +314,14 @@ Script parseScript(std::string_view text, const ScriptLimits& limits) {
     ++line;
     if (line == 1 && source.starts_with(kByteOrderMark))
       source.remove_prefix(kByteOrderMark.size());
+    bool made = false;
     try {
       splitWords(source, words, unescaped);
       if (words.empty()) continue;
-      script.commands.push_back(readCommand(words, line, source, limits));
+      made = true;
+      readCommand(script.commands.emplace_back(), words, line, source, limits);
     } catch (const LineError& e) {
+      if (made) script.commands.pop_back();  // the command the line could not fill
       script.errors.push_back({line, e.what()});
     }
   }

@@ -80,7 +80,7 @@ std::string_view FlagStore::nameIn(std::string_view condition) {
   return !condition.empty() && condition.front() == '!' ? condition.substr(1) : condition;
 }
 
-bool FlagStore::holds(const Conditions& when) const {
+bool FlagStore::holdsAll(const Conditions& when) const {
   auto& r = when.resolved_;
   if (r.store != serial_ || r.flags != ordered_.size()) {
     r.terms.clear();

@@ -100,7 +100,7 @@ class FlagStore {
   bool& at(std::string_view stem, int n);
   FlagFamily family(std::string stem) { return FlagFamily(*this, std::move(stem)); }
   int familySize(std::string_view stem) const;  // the highest number of the family
-  bool holds(const Conditions& when) const;
+  bool holds(const Conditions& when) const { return when.empty() || holdsAll(when); }
   // The flag a condition names, without its "!".
   static std::string_view nameIn(std::string_view condition);
 
@@ -115,6 +115,7 @@ class FlagStore {
   };
 
   bool* create(const std::string& name);
+  bool holdsAll(const Conditions& when) const;
   const std::vector<bool*>* familyFlags(std::string_view stem) const;
   bool& scratch() {
     scratch_ = false;

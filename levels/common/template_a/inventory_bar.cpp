@@ -60,14 +60,8 @@ T* InventoryBar::numbered(std::vector<Found<T>>& kept, const char* stem, int k) 
   }
   return f.clip;
 }
-
-BarSlot* InventoryBar::slot(int k) const {
-  return numbered(slots_, "pos", k);
-}
-
-ItemIcon* InventoryBar::icon(int item) const {
-  return numbered(icons_, "obj", item);
-}
+template BarSlot* InventoryBar::numbered(std::vector<Found<BarSlot>>&, const char*, int) const;
+template ItemIcon* InventoryBar::numbered(std::vector<Found<ItemIcon>>&, const char*, int) const;
 
 int InventoryBar::slotOf(int item) const {
   ItemIcon* ic = icon(item);

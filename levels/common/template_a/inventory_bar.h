@@ -79,8 +79,14 @@ class InventoryBar {
 
   // ---- Reading the bar ----
   plat::Clip* inventory() const;
-  BarSlot* slot(int k) const;
-  ItemIcon* icon(int item) const;
+  BarSlot* slot(int k) const {
+    return alreadyFound(slots_, k) ? slots_[static_cast<std::size_t>(k)].clip
+                                   : numbered(slots_, "pos", k);
+  }
+  ItemIcon* icon(int item) const {
+    return alreadyFound(icons_, item) ? icons_[static_cast<std::size_t>(item)].clip
+                                      : numbered(icons_, "obj", item);
+  }
   int slotOf(int item) const;  // the slot that holds the item, 0 when it holds none
   bool holds(int item) const { return slotOf(item) != 0; }
   int firstEmpty() const;          // 0 when all slots are taken
@@ -119,6 +125,15 @@ class InventoryBar {
   };
   template <class T>
   T* numbered(std::vector<Found<T>>& kept, const char* stem, int k) const;
+  // What numbered() would answer without looking anything up: the children it found k among
+  // stand still and k was found before. The bar asks for its slots hundreds of times a tap.
+  template <class T>
+  bool alreadyFound(const std::vector<Found<T>>& found, int k) const {
+    const plat::Clip* inv = inventory_.clip;
+    return inventory_.known && host_.childrenVersion() == hostVersion_ && inv &&
+           inv->serial() == numberedIn_ && inv->childrenVersion() == numberedVersion_ && k >= 1 &&
+           k < static_cast<int>(found.size()) && found[static_cast<std::size_t>(k)].known;
+  }
 
   // What was found by name, kept while the children it was found among stand still.
   mutable Found<plat::Clip> inventory_;

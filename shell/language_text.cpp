@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kPlayKey = "IDS_TR_PLAY=";
 constexpr const char* kTitleKey = "IDS_TR_Title=";
+constexpr std::size_t kKeptTexts = 256;  // far above the keys the game asks
 
 // The tables lie beside the manifest that placed the document object; a document object made
 // without one reads them from the game's own asset folder.
@@ -41,11 +42,22 @@ void Mainclass::loadLanguageTables() {
   }
 }
 
+std::optional<std::string> Mainclass::tableText(const std::string& table, const std::string& key) {
+  auto it = textsFound_.find(key);
+  if (it == textsFound_.end()) it = textsFound_.emplace(key, shell::getLanguage(table, key)).first;
+  return it->second;
+}
+
 void Mainclass::getLanguage() {
   const std::string& table = byteAarray[static_cast<std::size_t>(strloc)];
+  // Comparing a few kilobytes costs a fraction of one search through them.
+  if (table != textsTable_ || textsFound_.size() > kKeptTexts) {
+    textsTable_ = table;
+    textsFound_.clear();
+  }
   auto textFor = [&](const std::optional<std::string>& key) -> std::optional<std::string> {
     if (!key) return std::nullopt;
-    return shell::getLanguage(table, *key);
+    return tableText(table, *key);
   };
   // The title page's fields are looked up first: on any other page they are absent, and the
   // table is not searched for texts that have nowhere to go.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/clip.h"
 #include "platform/services.h"
@@ -132,6 +133,13 @@ class Mainclass : public plat::Clip {
   void prevlevelfun();
   void levelSelected(plat::Event& ev);
   void moveStrip(double toX);
+
+  // The text of a key in the current language's table. The title page's labels ask the same
+  // few keys over and over, so what was found is kept while the table holds the same bytes
+  // (getLanguage checks that before it asks).
+  std::optional<std::string> tableText(const std::string& table, const std::string& key);
+  std::string textsTable_;  // the bytes the kept texts were found in
+  std::unordered_map<std::string, std::optional<std::string>> textsFound_;
 
   // Start-up.
   void initFun2();

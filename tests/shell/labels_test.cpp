@@ -66,6 +66,27 @@ TEST_F(ShellLabels, EachLabelClipShowsItsKeyInTheCurrentLanguage) {
   }
 }
 
+// The texts found are kept only while the table holds the bytes they were found in: a table
+// written over in place, even to the same size, gives its own texts at the next lookup.
+TEST_F(ShellLabels, ATableWrittenOverGivesItsOwnTexts) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(toTitlePage());
+  std::string& table = shell().byteAarray[static_cast<std::size_t>(shell().strloc)];
+  std::string kept = table;
+  auto textOf = [&](const char* key) {
+    shell().commanString1 = key;
+    shell().getLanguage();
+    return shell().commanString2;
+  };
+  table = "IDS_TR_YES=aaa\nIDS_TR_NO=bbb\n";
+  EXPECT_EQ(textOf("IDS_TR_YES="), "aaa");
+  table[11] = 'c';  // same size, same buffer
+  EXPECT_EQ(textOf("IDS_TR_YES="), "caa");
+  EXPECT_EQ(textOf("IDS_TR_NO="), "bbb");
+  table = kept;
+  EXPECT_EQ(textOf("IDS_TR_YES="), shell::getLanguage(kept, "IDS_TR_YES="));
+}
+
 // The sound toggle's caption follows its state: "sound off" while the music plays.
 TEST_F(ShellLabels, SoundCaptionFollowsTheToggle) {
   start();

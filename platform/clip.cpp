@@ -33,6 +33,7 @@ std::uint64_t g_clipsMade = 0;
 Clip::Clip() : serial_(++g_clipsMade) {}
 Clip::~Clip() {
   for (auto& c : children_) c->parent_ = nullptr;
+  if (releaseAt_ != kNotListed) unlistRelease();
 }
 
 int Clip::numberAfter(std::string_view stem) const {
@@ -456,14 +457,54 @@ void Clip::enterState(int state) {
 
 // --- Events ---
 
+namespace {
+bool isRelease(EventType t) {
+  return t == EventType::TapUp || t == EventType::Tap;
+}
+// Every clip with a handler for the release of a tap (tap-up or tap), in no order. Never
+// destroyed, so that a clip that outlives the others at exit still finds it.
+std::vector<Clip*>& releaseList() {
+  static auto* list = new std::vector<Clip*>;
+  return *list;
+}
+}  // namespace
+
+const std::vector<Clip*>& Clip::releaseListening() {
+  return releaseList();
+}
+
+void Clip::countReleaseHandlers() {
+  bool listed = releaseAt_ != kNotListed;
+  bool listens = std::any_of(listeners_.begin(), listeners_.end(),
+                             [](const Listener& l) { return isRelease(l.type); });
+  if (listens == listed) return;
+  if (listens) {
+    releaseAt_ = releaseList().size();
+    releaseList().push_back(this);
+  } else {
+    unlistRelease();
+  }
+}
+
+void Clip::unlistRelease() {
+  auto& list = releaseList();
+  Clip* last = list.back();
+  list[releaseAt_] = last;
+  last->releaseAt_ = releaseAt_;
+  list.pop_back();
+  releaseAt_ = kNotListed;
+}
+
 void Clip::on(EventType type, std::string key, Handler handler) {
   if (hasHandler(type, key)) return;
   if (listeners_.empty()) listeners_.reserve(4);  // a button's few handlers in one go
   listeners_.push_back({type, std::move(key), std::move(handler)});
+  if (isRelease(type) && releaseAt_ == kNotListed) countReleaseHandlers();
 }
 
 void Clip::off(EventType type, std::string_view key) {
   std::erase_if(listeners_, [&](const Listener& l) { return l.type == type && l.key == key; });
+  if (isRelease(type) && releaseAt_ != kNotListed) countReleaseHandlers();
 }
 
 bool Clip::hasHandler(EventType type, std::string_view key) const {

@@ -151,6 +151,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool hasHandlers(EventType type) const;
   // Handlers on this object only; says whether any ran.
   bool dispatch(EventType type, Event& ev);
+  // Every clip that has a handler for the tap-up or tap event, in no order: the release of a
+  // tap far from all of them needs no look at what lies under it.
+  static const std::vector<Clip*>& releaseListening();
 
   // --- Fields the script runner can read ---
   void expose(std::string name, std::function<Value()> getter);
@@ -263,6 +266,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
     Handler handler;
   };
   std::vector<Listener> listeners_;
+  static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+  std::size_t releaseAt_ = kNotListed;  // place in releaseListening()
+  void countReleaseHandlers();
+  void unlistRelease();
   std::vector<std::pair<std::string, std::function<Value()>>> exposed_;
   std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> exposedAt_;
   std::optional<std::size_t> exposedIndex(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "platform/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plat {
 
@@ -190,7 +191,7 @@ void Input::release(Point p, Clip* hit, bool known) {
     intercepted_ = false;
     return;
   }
-  if (!known) hit = hitTest(p);
+  if (!known) hit = releaseHeardAt(p) ? hitTest(p) : nullptr;
   auto pressed = pressed_.lock();
   pressed_.reset();
   ClipPtr keep = hit ? hit->shared_from_this() : nullptr;
@@ -199,6 +200,24 @@ void Input::release(Point p, Clip* hit, bool known) {
   auto listeners = upListeners_;
   for (auto& [k, fn] : listeners)
     if (upListeners_.count(k)) fn(p);
+}
+
+// Whether a tap-up or tap handler could run for a release at p: only where the point lies within
+// the bounds of a clip on this stage with such a handler can what is hit be inside that clip.
+// Elsewhere whatever is hit has no such handler in its chain, and nothing is hit-tested. The
+// bounds are widened a little, so that the rounding of their sums never leaves out a point the
+// hit test would take.
+bool Input::releaseHeardAt(Point p) const {
+  if (!root_) return false;
+  for (Clip* c : Clip::releaseListening()) {
+    if (!c->onStage() || c->root() != root_->root()) continue;
+    Rect b = c->boundsIn(nullptr);
+    if (b.empty()) continue;
+    double pad = 1e-6 * (1 + std::fabs(b.x) + std::fabs(b.y) + b.w + b.h);
+    if (p.x >= b.x - pad && p.x <= b.x + b.w + pad && p.y >= b.y - pad && p.y <= b.y + b.h + pad)
+      return true;
+  }
+  return false;
 }
 
 void Input::pointerLeave() {

@@ -1,4 +1,5 @@
 // Taps, bubbling, handler keys and hover tracking.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,9 @@ class PointerEventsTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
+    layOut();
+  }
+  void layOut() {
     stage->setName("root");
     Clip* p = addBox(*stage, "P", 100, 100, 0, 0);
     addBox(*p, "A", 0, 0, 50, 50);
@@ -107,6 +111,44 @@ TEST_F(PointerEventsTest, ATapNeedsPressAndReleaseOnTheSameObject) {
     SCOPED_TRACE(tc.what);
     rt.input().pointerDown(tc.press);
     for (Point m : tc.moves) rt.input().pointerMove(m);
+    rt.input().pointerUp(tc.release);
+    EXPECT_EQ(take(), tc.events);
+  }
+}
+
+// What the release finds is looked up where the tap-up and tap handlers stand after the press
+// has run its handlers: ones moved, attached, detached or destroyed meanwhile.
+TEST_F(PointerEventsTest, TheReleaseFindsTheHandlersAsThePressLeftThem) {
+  struct Case {
+    const char* what;
+    std::function<void()> onPress;  // run by C's tap-down handler
+    Point release;
+    Log events;
+  };
+  auto logUp = [this](plat::Event& ev) { log.push_back("tap-up " + ev.target->name()); };
+  const std::vector<Case> cases = {
+      {"a listening clip moved under the pointer",
+       [&] { named("P.B").x = -100, named("P.B").y = -100; },
+       kNothing,
+       {"tap-up B"}},
+      {"a handler attached to what is under the pointer",
+       [&] { named("C").on(EventType::TapUp, "late", logUp); },
+       kC,
+       {"tap-up C"}},
+      {"a handler detached", [&] { named("P.A").off(EventType::TapUp, "up"); }, kA, {}},
+      {"a listening clip destroyed",
+       [&] { named("P").removeChild(named("P").child("A")); },
+       kA,
+       {}},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    freshStage();
+    layOut();
+    named("P.A").on(EventType::TapUp, "up", logUp);
+    named("P.B").on(EventType::TapUp, "up", logUp);
+    named("C").on(EventType::TapDown, "press", [&](plat::Event&) { tc.onPress(); });
+    rt.input().pointerDown(kC);
     rt.input().pointerUp(tc.release);
     EXPECT_EQ(take(), tc.events);
   }

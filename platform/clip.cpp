@@ -584,6 +584,8 @@ void Clip::expose(std::string name, std::vector<std::string>* f) {
 
 std::optional<Value> Clip::field(std::string_view name) const {
   if (auto i = exposedIndex(name)) return exposed_[*i].second();
+  if (fieldSource_)
+    if (auto v = fieldSource_(name)) return v;
   if (auto it = vars.find(std::string(name)); it != vars.end()) return it->second;
   if (name == "x") return x;
   if (name == "y") return y;

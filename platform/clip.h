@@ -162,9 +162,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void expose(std::string name, double* field);
   void expose(std::string name, std::string* field);
   void expose(std::string name, std::vector<std::string>* field);
+  // Fields the clip answers from a table of its own (a level scene's hundreds of flags), asked
+  // after the fields exposed by name, which win over it. A second source replaces the first.
+  using FieldSource = std::function<std::optional<Value>(std::string_view name)>;
+  void exposeSource(FieldSource source) { fieldSource_ = std::move(source); }
   std::map<std::string, Value> vars;  // free-form fields of clips without a class of their own
-  // An exposed field, a var, a display property (x, y, alpha, visible, scaleX, scaleY,
-  // rotation, state, label, text) in that order.
+  // An exposed field, a field of the source, a var, a display property (x, y, alpha, visible,
+  // scaleX, scaleY, rotation, state, label, text) in that order.
   std::optional<Value> field(std::string_view name) const;
   std::vector<std::string> exposedNames() const;
 
@@ -273,6 +277,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::vector<std::pair<std::string, std::function<Value()>>> exposed_;
   std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> exposedAt_;
   std::optional<std::size_t> exposedIndex(std::string_view name) const;
+  FieldSource fieldSource_;
 
  public:
   // Increases each time the clip leaves the stage: delays bound to it check it.

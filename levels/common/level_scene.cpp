@@ -1,5 +1,7 @@
 #include "levels/common/level_scene.h"
 
+#include <algorithm>
+
 #include "levels/common/shell_port.h"
 #include "platform/runtime.h"
 
@@ -62,6 +64,17 @@ plat::Clip* LevelScene::clipAt(plat::Clip& base, std::string_view path) {
 
 void LevelScene::report(const std::string& problem) const {
   if (plat::Runtime::exists()) plat::rt().error(level_ + ": " + problem);
+}
+
+void exposeFlags(plat::Clip& scene, const FlagStore& flags) {
+  std::vector<std::string> before = scene.exposedNames();
+  std::sort(before.begin(), before.end());
+  for (auto& [name, f] : flags.all())
+    if (std::binary_search(before.begin(), before.end(), name)) scene.expose(name, f);
+  scene.exposeSource([&flags](std::string_view name) -> std::optional<plat::Value> {
+    if (const bool* f = flags.find(name)) return plat::Value(*f);
+    return std::nullopt;
+  });
 }
 
 void reportProblems(const std::vector<std::string>& problems) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/common/flag_store.h"
 #include "platform/clip.h"
 
 namespace levels::kit {
@@ -59,6 +60,12 @@ T* sceneAbove(plat::Clip* clip) {
     if (auto* scene = dynamic_cast<T*>(c)) return scene;
   return nullptr;
 }
+
+// Makes a scene's flags readable as its fields, as if each were exposed by name at this point:
+// a field exposed before under a flag's name gives way to the flag, one exposed after wins.
+// The flags are answered from the store, not registered one by one. `flags` lives as long as
+// the scene.
+void exposeFlags(plat::Clip& scene, const FlagStore& flags);
 
 // Every problem reported as an error of the running game (nothing without one).
 void reportProblems(const std::vector<std::string>& problems);

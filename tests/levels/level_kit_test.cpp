@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/common/flag_store.h"
+#include "levels/common/level_scene.h"
 #include "tests/levels/level1_game.h"
 #include "tests/levels/level3_game.h"
 
@@ -72,6 +73,28 @@ TEST(FlagStore, ConditionsAndFamiliesFollowTheStoreThatAsksAndTheFlagsItGains) {
   open[3] = true;  // outside the family: the scratch value
   EXPECT_FALSE(open[3]);
   EXPECT_FALSE(a.has("open3"));
+}
+
+// A scene's flags read as its fields as if each were exposed where the scene exposes them: over
+// a field exposed before under the same name, under one exposed after, over the display
+// properties.
+TEST(FlagStore, FlagsReadAsFieldsAsIfExposedWhereTheSceneExposesThem) {
+  FlagStore f;
+  for (const char* name : {"gamestart", "open1", "open2", "x"}) f.add(name);
+  f.set("open2");
+  plat::Clip scene;
+  bool early = true;
+  int later = 7;
+  scene.expose("gamestart", &early);
+  levels::kit::exposeFlags(scene, f);
+  scene.expose("open1", &later);
+  EXPECT_EQ(scene.field("gamestart"), plat::Value(false));
+  EXPECT_EQ(scene.field("open1"), plat::Value(7.0));
+  EXPECT_EQ(scene.field("open2"), plat::Value(true));
+  EXPECT_EQ(scene.field("x"), plat::Value(false));
+  EXPECT_FALSE(scene.field("open3").has_value());
+  f.set("gamestart");
+  EXPECT_EQ(scene.field("gamestart"), plat::Value(true)) << "read through, not copied";
 }
 
 class KitLookupOnLevelThree : public level3test::Level3Game {};

@@ -41,7 +41,7 @@ SceneA::SceneA(const SceneConfig& config)
 }
 
 void SceneA::exposeFields() {
-  for (auto& [name, f] : flags_.all()) expose(name, f);
+  kit::exposeFlags(*this, flags_);
   for (auto& [name, value] : counters_) expose(name, &value);
   expose("panel", &selection_.panel);
   expose("dummyObjMc", [this] {

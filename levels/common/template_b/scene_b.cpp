@@ -23,7 +23,7 @@ void SceneB::exposeFields() {
   expose("backarray", &backarray);
   expose("bg1array", &bg1array);
   expose("dummy", [this] { return plat::Value(dummy ? dummy->name() : std::string()); });
-  for (auto& [name, value] : flags.all()) expose(name, value);
+  kit::exposeFlags(*this, flags);
   expose("scount1", &bar.scount1);
   expose("scount2", &bar.scount2);
   expose("scount3", &bar.scount3);

@@ -1,6 +1,7 @@
 #include "platform/clip.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <utility>
 
@@ -401,7 +402,7 @@ void Clip::enterState(int state) {
     if (spanCount_ != placements.size()) {
       spanCount_ = placements.size();
       spanBits_ = 0;
-      spanMore_.assign(spanCount_ > 64 ? spanCount_ - 64 : 0, false);
+      spanMore_.assign(spanCount_ > 64 ? (spanCount_ - 1) / 64 : 0, 0);
     }
     auto inSpan = [](const Placement& p, int s) { return s >= p.from && s <= p.to; };
     // Children whose span is left go first, bottom first, in one pass over the children.
@@ -428,8 +429,14 @@ void Clip::enterState(int state) {
       }
       leaving.clear();
     }
-    for (std::size_t pi = 0; pi < placements.size(); ++pi)
-      if (!inSpan(placements[pi], state)) setSpanEntered(pi, false);
+    // Only placements entered before can have to be marked left: their bits are walked.
+    for (std::size_t w = 0; w <= spanMore_.size(); ++w) {
+      std::uint64_t& word = spanWord(w);
+      for (std::uint64_t rest = word; rest != 0; rest &= rest - 1) {
+        auto bit = static_cast<std::size_t>(std::countr_zero(rest));
+        if (!inSpan(placements[w * 64 + bit], state)) word &= ~(std::uint64_t{1} << bit);
+      }
+    }
     // Children whose span is entered are made afresh, in placement order below code-added ones.
     // Each goes above the placed children of lower placements; the search for that spot goes
     // on from the last one unless a first script changed the children meanwhile.

@@ -226,17 +226,18 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // children, whose flags need no allocation.
   std::size_t spanCount_ = 0;
   std::uint64_t spanBits_ = 0;
-  std::vector<bool> spanMore_;  // placements from the 65th on
+  std::vector<std::uint64_t> spanMore_;  // placements from the 65th on, 64 to a word
+  std::uint64_t& spanWord(std::size_t w) { return w == 0 ? spanBits_ : spanMore_[w - 1]; }
   bool spanEntered(std::size_t pi) const {
-    return pi < 64 ? (spanBits_ >> pi) & 1 : spanMore_[pi - 64];
+    std::uint64_t word = pi < 64 ? spanBits_ : spanMore_[pi / 64 - 1];
+    return (word >> (pi % 64)) & 1;
   }
   void setSpanEntered(std::size_t pi, bool on) {
-    if (pi >= 64)
-      spanMore_[pi - 64] = on;
-    else if (on)
-      spanBits_ |= std::uint64_t{1} << pi;
+    std::uint64_t& word = spanWord(pi / 64);
+    if (on)
+      word |= std::uint64_t{1} << (pi % 64);
     else
-      spanBits_ &= ~(std::uint64_t{1} << pi);
+      word &= ~(std::uint64_t{1} << (pi % 64));
   }
   // The topmost child of each name and how many children bear it, so that a lookup by name
   // costs the same in a scene of three hundred children as in a panel of ten. A clip with a

@@ -210,7 +210,8 @@ void Input::release(Point p, Clip* hit, bool known) {
 bool Input::releaseHeardAt(Point p) const {
   if (!root_) return false;
   for (Clip* c : Clip::releaseListening()) {
-    if (!c->onStage() || c->root() != root_->root()) continue;
+    // A hidden clip or one under a hidden one is never hit, nor anything in it.
+    if (!c->shownOnStage() || c->root() != root_->root()) continue;
     Rect b = c->boundsIn(nullptr);
     if (b.empty()) continue;
     double pad = 1e-6 * (1 + std::fabs(b.x) + std::fabs(b.y) + b.w + b.h);

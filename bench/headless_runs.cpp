@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
   for (auto& e : fs::recursive_directory_iterator(dir))
     if (e.path().extension() == ".play") scripts.push_back(e.path());
   std::sort(scripts.begin(), scripts.end());  // NAME.1.play before NAME.2.play
-  fs::path saveRoot = fs::temp_directory_path() / "plonvik-headless-runs";
+  fs::path saveRoot =
+      fs::temp_directory_path() / ("plonvik-headless-runs-" + std::to_string(getpid()));
   const std::regex run(R"((.*?)(\.[0-9]+)?\.play)");
 
   std::map<fs::path, Run> best;
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
       Run r = runScript(s, saveRoot / saveName);
       if (!r.ok) {
         std::fprintf(stderr, "%s failed\n", rel.c_str());
+        fs::remove_all(saveRoot);
         return 1;
       }
       auto& b = best[s];

@@ -3,9 +3,11 @@
 // document object) and once without it; and the whole set of scripts one after another, in one
 // process. (bench/headless_runs.cpp runs them as processes.)
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -60,8 +62,25 @@ std::string saveName(const std::string& script) {
   return name;
 }
 
-fs::path saveRoot() {
-  return fs::temp_directory_path() / "plonvik-bench-saves";
+// This run's own save folder, so two benches on one machine never play on each other's
+// records; below PLONVIK_BENCH_SAVES when it is set (bench/headless-figures puts it on a memory
+// file system, so the figures measure the game and not the disk's syncs), else the temp folder.
+// Removed when the bench ends.
+const fs::path& saveRoot() {
+  struct Root {
+    fs::path path;
+    Root() {
+      const char* base = std::getenv("PLONVIK_BENCH_SAVES");
+      path = (base && *base ? fs::path(base) : fs::temp_directory_path()) /
+             ("plonvik-bench-saves-" + std::to_string(getpid()));
+    }
+    ~Root() {
+      std::error_code ec;
+      fs::remove_all(path, ec);
+    }
+  };
+  static const Root root;
+  return root.path;
 }
 
 struct Timing {

@@ -301,7 +301,7 @@ Script parseScript(std::string_view original, const ScriptLimits& limits) {
   Script script;
   script.text = std::make_shared<const std::string>(original);
   std::string_view text = *script.text;
-  script.commands.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  script.commands.reserve(text.size() / 24 + 1);  // about one command to a short line
   std::vector<Word> words;
   std::forward_list<std::string> unescaped;
   int line = 0;

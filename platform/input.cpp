@@ -1,9 +1,17 @@
 #include "platform/input.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace plat {
+
+namespace {
+bool onlyMoved(const Clip& c) {
+  return c.rotation == 0 && c.scaleX == 1 && c.scaleY == 1;
+}
+bool ownPictureHit(const Clip& c) {
+  return c.mouseEnabled && c.hitPicture && !c.picture.empty();
+}
+}  // namespace
 
 Clip* Input::hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const {
   if (!c->visible) return nullptr;
@@ -41,15 +49,6 @@ Clip* Input::hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const {
 // hitIn under a parent that is only moved to `offset` on the display, as nearly every object
 // of a scene is: its objects that are only moved too need two sums for their place and two
 // differences for the point, the same numbers the matrices give.
-namespace {
-bool onlyMoved(const Clip& c) {
-  return c.rotation == 0 && c.scaleX == 1 && c.scaleY == 1;
-}
-bool ownPictureHit(const Clip& c) {
-  return c.mouseEnabled && c.hitPicture && !c.picture.empty();
-}
-}  // namespace
-
 Clip* Input::hitMoved(Clip* c, Point offset, Point p) const {
   if (!c->visible) return nullptr;
   bool own = ownPictureHit(*c);
@@ -202,21 +201,36 @@ void Input::release(Point p, Clip* hit, bool known) {
     if (upListeners_.count(k)) fn(p);
 }
 
-// Whether a tap-up or tap handler could run for a release at p: only where the point lies within
-// the bounds of a clip on this stage with such a handler can what is hit be inside that clip.
-// Elsewhere whatever is hit has no such handler in its chain, and nothing is hit-tested. The
-// bounds are widened a little, so that the rounding of their sums never leaves out a point the
-// hit test would take.
+// Whether a tap-up or tap handler could run for a release at p: what is hit can be inside a clip
+// with such a handler only if the clip, shown on this stage, has something at p when tested on
+// its own, with the very sums the whole test makes on its way down to it. Elsewhere whatever is
+// hit has no such handler in its chain, and nothing is hit-tested.
 bool Input::releaseHeardAt(Point p) const {
   if (!root_) return false;
+  std::vector<Clip*>& path = releasePath_;
   for (Clip* c : Clip::releaseListening()) {
     // A hidden clip or one under a hidden one is never hit, nor anything in it.
-    if (!c->shownOnStage() || c->root() != root_->root()) continue;
-    Rect b = c->boundsIn(nullptr);
-    if (b.empty()) continue;
-    double pad = 1e-6 * (1 + std::fabs(b.x) + std::fabs(b.y) + b.w + b.h);
-    if (p.x >= b.x - pad && p.x <= b.x + b.w + pad && p.y >= b.y - pad && p.y <= b.y + b.h + pad)
-      return true;
+    if (!c->shownOnStage()) continue;
+    path.clear();
+    Clip* a = c->parent();
+    if (c != root_) {
+      for (; a && a != root_; a = a->parent()) path.push_back(a);
+      if (!a) continue;  // not on this input's tree
+      path.push_back(root_);
+    }
+    Matrix m;
+    if (root_->parent()) m = root_->parent()->globalMatrix();
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+      const Clip& above = **it;
+      if (onlyMoved(above)) {
+        double tx = m.a * above.x + m.c * above.y + m.tx;
+        double ty = m.b * above.x + m.d * above.y + m.ty;
+        m.tx = tx, m.ty = ty;
+      } else {
+        m = m * above.localMatrix();
+      }
+    }
+    if (hitIn(c, m, p)) return true;
   }
   return false;
 }

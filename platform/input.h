@@ -54,6 +54,7 @@ class Input {
   Clip* hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const;
   Clip* hitMoved(Clip* c, Point offset, Point p) const;
   bool releaseHeardAt(Point p) const;
+  mutable std::vector<Clip*> releasePath_;  // reused by releaseHeardAt
   // Each says whether a handler ran (and so may have changed what lies under the pointer).
   bool updateHover(Clip* hit, Point p);
   bool bubble(EventType type, Clip* target, Point p);

@@ -57,15 +57,17 @@ void Clip::setName(std::string n) {
     name_ = std::move(n);
     return;
   }
-  auto old = p->byName_.find(name_);
-  if (old != p->byName_.end() && --old->second.count == 0) {
-    p->byName_.erase(old);
-    old = p->byName_.end();
-  }
+  NameEntry* old = indexEntry_;
   std::string oldName = std::exchange(name_, std::move(n));
-  if (old != p->byName_.end() && old->second.topmost == this) p->indexTopmost(oldName);
-  ++p->nameEntry(name_).count;
-  p->indexTopmost(name_);
+  if (--old->count == 0) {
+    p->byName_.erase(p->byName_.find(oldName));
+  } else if (old->topmost == this) {
+    p->indexTopmost(*old, oldName);
+  }
+  NameEntry& entry = p->nameEntry(name_);
+  ++entry.count;
+  indexEntry_ = &entry;
+  p->indexTopmost(entry, name_);
 }
 
 Clip::NameEntry& Clip::nameEntry(const std::string& name) {
@@ -74,12 +76,10 @@ Clip::NameEntry& Clip::nameEntry(const std::string& name) {
   return it->second;
 }
 
-void Clip::indexTopmost(const std::string& name) {
-  auto it = byName_.find(name);
-  if (it == byName_.end()) return;
+void Clip::indexTopmost(NameEntry& entry, const std::string& name) {
   for (auto c = children_.rbegin(); c != children_.rend(); ++c)
     if ((*c)->name_ == name) {
-      it->second.topmost = c->get();
+      entry.topmost = c->get();
       return;
     }
 }
@@ -95,10 +95,11 @@ void Clip::insertChild(std::size_t at, ClipPtr child, int placement) {
     return;
   }
   auto& entry = nameEntry(c->name_);
+  c->indexEntry_ = &entry;
   if (entry.count++ == 0 || at + 1 == children_.size())
     entry.topmost = c;
   else
-    indexTopmost(c->name_);
+    indexTopmost(entry, c->name_);
 }
 
 ClipPtr Clip::eraseChild(std::size_t at) {
@@ -113,27 +114,28 @@ ClipPtr Clip::eraseChild(std::size_t at) {
 void Clip::buildIndex() {
   indexed_ = true;
   for (auto& c : children_) {  // bottom first: the topmost of a name is the last one seen
-    auto& entry = byName_[c->name_];
+    auto& entry = nameEntry(c->name_);
     ++entry.count;
     entry.topmost = c.get();
+    c->indexEntry_ = &entry;
   }
 }
 
 // After the child has left the children vector.
-void Clip::unindex(const Clip& c) {
+void Clip::unindex(Clip& c) {
   if (!indexed_) return;
-  auto it = byName_.find(c.name_);
-  if (it == byName_.end()) return;
-  if (--it->second.count == 0) {
+  NameEntry* entry = std::exchange(c.indexEntry_, nullptr);
+  if (!entry) return;
+  if (--entry->count == 0) {
     // The entry stays for the next child of that name, as a view entered again brings back the
     // same names; the vacant ones go once they outnumber the rest.
-    it->second.topmost = nullptr;
+    entry->topmost = nullptr;
     if (++vacantNames_ > 64 && vacantNames_ * 2 > byName_.size()) {
       std::erase_if(byName_, [](const auto& e) { return e.second.count == 0; });
       vacantNames_ = 0;
     }
-  } else if (it->second.topmost == &c) {
-    indexTopmost(c.name_);
+  } else if (entry->topmost == &c) {
+    indexTopmost(*entry, c.name_);
   }
 }
 

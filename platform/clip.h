@@ -213,8 +213,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // The children vector changes only through these two, which keep the name index.
   void insertChild(std::size_t at, ClipPtr child, int placement);
   ClipPtr eraseChild(std::size_t at);
-  void unindex(const Clip& child);
-  void indexTopmost(const std::string& name);
+  void unindex(Clip& child);
 
   std::string name_;
   static const std::string kPlainClass;  // the class name of a clip made without a class
@@ -255,7 +254,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   };
   std::unordered_map<std::string, NameEntry, NameHash, std::equal_to<>> byName_;
   std::size_t vacantNames_ = 0;  // entries of byName_ with no child left
+  // The entry of the child's name, made when there is none.
   NameEntry& nameEntry(const std::string& name);
+  // Finds the topmost child bearing the entry's name.
+  void indexTopmost(NameEntry& entry, const std::string& name);
+  // This clip's entry in its parent's index while the parent is indexed (entries with a child
+  // are never erased, and the map's nodes stay where they are).
+  NameEntry* indexEntry_ = nullptr;
   std::uint64_t childrenChanges_ = 0;  // counts every insertion, removal and renaming
   std::uint64_t serial_;
   std::uint64_t listedBy_ = 0;  // the runtime whose playing clips list this one

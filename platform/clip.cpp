@@ -444,9 +444,13 @@ void Clip::enterState(int state) {
     // on from the last one unless a first script changed the children meanwhile.
     std::size_t at = 0;
     std::uint64_t changes = childrenChanges_;
-    for (std::size_t pi = 0; pi < placements.size(); ++pi) {
-      const auto& p = placements[pi];
-      if (!inSpan(p, state) || spanEntered(pi)) continue;
+    // The placements stay as they are while their clips are made (the class is fixed), so the
+    // walk over them keeps its own bounds: a scene's state passes over hundreds of them.
+    const Placement* all = placements.data();
+    const std::size_t count = placements.size();
+    for (std::size_t pi = 0; pi < count; ++pi) {
+      const Placement& p = all[pi];
+      if (state < p.from || state > p.to || spanEntered(pi)) continue;
       setSpanEntered(pi, true);
       ClipPtr c = createPlaced(p);
       if (changes != childrenChanges_) at = 0;

@@ -122,7 +122,18 @@ bool Input::bubble(EventType type, Clip* target, Point p) {
   return ran;
 }
 
+// A hovered object still alive is still at its address, and nothing else can be there: the
+// chain is the same objects when each is at its place and none has gone.
+bool Input::hoverUnchanged(const Clip* hit) const {
+  std::size_t k = 0;
+  for (const Clip* c = hit; c; c = c->parent(), ++k)
+    if (k == hoveredAt_.size() || hoveredAt_[k] != c || hovered_[k].expired()) return false;
+  return k == hoveredAt_.size();
+}
+
 bool Input::updateHover(Clip* hit, Point p) {
+  // The same chain as before: nobody is entered or left.
+  if (hoverUnchanged(hit)) return false;
   Scratch nowList(*this), beforeList(*this);
   std::vector<ClipPtr>& now = *nowList;
   std::vector<ClipPtr>& before = *beforeList;
@@ -146,7 +157,11 @@ bool Input::updateHover(Clip* hit, Point p) {
     ran |= (*it)->dispatch(EventType::Hover, ev);
   }
   hovered_.clear();
-  for (auto& c : now) hovered_.push_back(c);
+  hoveredAt_.clear();
+  for (auto& c : now) {
+    hovered_.push_back(c);
+    hoveredAt_.push_back(c.get());
+  }
   return ran;
 }
 

@@ -71,6 +71,9 @@ class Input {
   Clip* root_ = nullptr;
   Point pointer_;
   std::vector<std::weak_ptr<Clip>> hovered_;  // innermost first
+  std::vector<const Clip*> hoveredAt_;        // where each of hovered_ was, to compare with
+  // Whether the chain from hit up is the hovered one, every object of it still alive.
+  bool hoverUnchanged(const Clip* hit) const;
   std::weak_ptr<Clip> pressed_;
   bool intercepted_ = false;
   std::map<std::string, PointerListener> moveListeners_, upListeners_;

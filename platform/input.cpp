@@ -11,24 +11,25 @@ bool onlyMoved(const Clip& c) {
 bool ownPictureHit(const Clip& c) {
   return c.mouseEnabled && c.hitPicture && !c.picture.empty();
 }
+// The object's matrix on the display from its parent's. Most objects are only moved: their
+// matrix is the parent's with the offset added, the same numbers as the full product.
+Matrix placedIn(const Matrix& parentToGlobal, const Clip& c) {
+  if (!onlyMoved(c)) return parentToGlobal * c.localMatrix();
+  Matrix m = parentToGlobal;
+  m.tx = parentToGlobal.a * c.x + parentToGlobal.c * c.y + parentToGlobal.tx;
+  m.ty = parentToGlobal.b * c.x + parentToGlobal.d * c.y + parentToGlobal.ty;
+  return m;
+}
 }  // namespace
 
 Clip* Input::hitIn(Clip* c, const Matrix& parentToGlobal, Point p) const {
   if (!c->visible) return nullptr;
   // Nothing here can take the point: no own picture to hit and no child to look at.
-  bool own = c->mouseEnabled && c->hitPicture && !c->picture.empty();
+  bool own = ownPictureHit(*c);
   if (!own && (!c->mouseChildren || c->children().empty())) return nullptr;
-  // Most objects are only moved: their matrix is the parent's with the offset added, and the
-  // point is brought into a moved frame by a subtraction. Both give the same numbers as the
-  // full product and inverse.
-  Matrix m = parentToGlobal;
-  if (c->rotation == 0 && c->scaleX == 1 && c->scaleY == 1) {
-    const Matrix& q = parentToGlobal;
-    m.tx = q.a * c->x + q.c * c->y + q.tx;
-    m.ty = q.b * c->x + q.d * c->y + q.ty;
-  } else {
-    m = parentToGlobal * c->localMatrix();
-  }
+  // In a frame that is only moved, the point is brought in by a subtraction: the same numbers
+  // as the inverse gives.
+  Matrix m = placedIn(parentToGlobal, *c);
   bool moved = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
   // Squashed flat (a scale of 0), the object and its children cover no point at all; the
   // inverse would map every point onto the local origin instead.
@@ -235,16 +236,7 @@ bool Input::releaseHeardAt(Point p) const {
     }
     Matrix m;
     if (root_->parent()) m = root_->parent()->globalMatrix();
-    for (auto it = path.rbegin(); it != path.rend(); ++it) {
-      const Clip& above = **it;
-      if (onlyMoved(above)) {
-        double tx = m.a * above.x + m.c * above.y + m.tx;
-        double ty = m.b * above.x + m.d * above.y + m.ty;
-        m.tx = tx, m.ty = ty;
-      } else {
-        m = m * above.localMatrix();
-      }
-    }
+    for (auto it = path.rbegin(); it != path.rend(); ++it) m = placedIn(m, **it);
     if (hitIn(c, m, p)) return true;
   }
   return false;

@@ -64,11 +64,7 @@ const std::vector<bool*>* FlagStore::familyFlags(std::string_view stem) const {
 }
 
 bool& FlagStore::at(std::string_view stem, int n) {
-  const std::vector<bool*>* family = familyFlags(stem);
-  bool* f = !family || n < 0 || n >= static_cast<int>(family->size())
-                ? nullptr
-                : (*family)[static_cast<std::size_t>(n)];
-  return f ? *f : scratch();
+  return member(familyFlags(stem), n);
 }
 
 int FlagStore::familySize(std::string_view stem) const {

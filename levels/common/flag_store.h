@@ -117,7 +117,12 @@ class FlagStore {
   bool* create(const std::string& name);
   bool holdsAll(const Conditions& when) const;
   const std::vector<bool*>* familyFlags(std::string_view stem) const;
-  bool& scratch() {
+  // Flag n of a family's list; outside it (or without a family) the scratch value.
+  bool& member(const std::vector<bool*>* family, int n) {
+    bool* f = family && n >= 0 && n < static_cast<int>(family->size())
+                  ? (*family)[static_cast<std::size_t>(n)]
+                  : nullptr;
+    if (f) return *f;
     scratch_ = false;
     return scratch_;
   }
@@ -133,10 +138,7 @@ class FlagStore {
 
 inline bool& FlagFamily::operator[](int n) const {
   if (!flags_) flags_ = store_->familyFlags(stem_);
-  bool* f = flags_ && n >= 0 && n < static_cast<int>(flags_->size())
-                ? (*flags_)[static_cast<std::size_t>(n)]
-                : nullptr;
-  return f ? *f : store_->scratch();
+  return store_->member(flags_, n);
 }
 
 }  // namespace levels::kit

@@ -37,10 +37,9 @@ Clip::~Clip() {
   if (releaseAt_ != kNotListed) unlistRelease();
 }
 
-int Clip::numberAfter(std::string_view stem) const {
-  if (name_.size() <= stem.size() || name_.compare(0, stem.size(), stem) != 0) return -1;
+int Clip::numberFrom(std::size_t at) const {
   int n = -1;
-  auto first = name_.data() + stem.size(), last = name_.data() + name_.size();
+  auto first = name_.data() + at, last = name_.data() + name_.size();
   auto [p, ec] = std::from_chars(first, last, n);
   if (ec != std::errc() || p != last) return -1;
   return n;

@@ -101,7 +101,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const std::string& className() const { return class_ ? class_->name : kPlainClass; }
   const ClipClass* clipClass() const { return class_; }
   // "pos12" -> 12 when the name starts with stem; -1 otherwise.
-  int numberAfter(std::string_view stem) const;
+  int numberAfter(std::string_view stem) const {
+    // Most names do not start with the stem (a view's children asked for "hit"): they are
+    // turned down here, without a call.
+    if (name_.size() <= stem.size() || name_.compare(0, stem.size(), stem) != 0) return -1;
+    return numberFrom(stem.size());
+  }
 
   // --- The tree ---
   Clip* parent() const { return parent_; }
@@ -214,6 +219,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void insertChild(std::size_t at, ClipPtr child, int placement);
   ClipPtr eraseChild(std::size_t at);
   void unindex(Clip& child);
+  int numberFrom(std::size_t first) const;  // the whole number the name ends with from `first`
 
   std::string name_;
   static const std::string kPlainClass;  // the class name of a clip made without a class

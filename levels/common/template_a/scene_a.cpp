@@ -83,9 +83,7 @@ void SceneA::mainEntry(const MainView& view, const View* rules) {
   stop();
   if (plat::Clip* back = child("panel_mc")) back->visible = false;
   for (auto& c : children()) {
-    // Most of a view's children are no hotspot: their names are turned down before a number
-    // is read from them.
-    if (!c->name().starts_with("hit") || c->numberAfter("hit") < 1) continue;
+    if (c->numberAfter("hit") < 1) continue;
     kit::arm(*c, plat::EventType::TapDown, view.handler,
              [this, &view](plat::Event& ev) { openCloseUp(view, ev); });
   }

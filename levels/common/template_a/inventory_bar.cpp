@@ -242,24 +242,16 @@ void InventoryBar::removeOne(int item) {
 }
 
 void InventoryBar::compact() {
-  // The slots stand still while the bar compacts: found once.
-  compactSlots_.resize(static_cast<std::size_t>(std::max(config_.slots, 0)) + 1);
-  for (int k = 1; k <= config_.slots; ++k) compactSlots_[static_cast<std::size_t>(k)] = slot(k);
-  auto firstEmptyOf = [this] {
-    for (int k = 1; k <= config_.slots; ++k)
-      if (BarSlot* s = compactSlots_[static_cast<std::size_t>(k)]; s && s->free == 0) return k;
-    return 0;
-  };
   for (int pass = 0; pass < config_.slots; ++pass) {
-    int e = firstEmptyOf();
+    int e = firstEmpty();
     // A pass that moves nothing leaves the bar as it found it, and so would every pass after
     // it (the arrow's update gives the same result twice in a row).
     if (e == 0 || e == config_.slots) break;
     updateNextArrow();
-    BarSlot* from = compactSlots_[static_cast<std::size_t>(e + 1)];
+    BarSlot* from = slot(e + 1);
     if (!from || from->free != 1 || from->objectId == 0) break;
     int m = from->objectId;
-    BarSlot* to = compactSlots_[static_cast<std::size_t>(e)];
+    BarSlot* to = slot(e);
     to->free = 1;
     to->objectId = m;
     if (ItemIcon* ic = icon(m)) {

@@ -141,8 +141,7 @@ class InventoryBar {
   mutable std::uint64_t numberedIn_ = 0, numberedVersion_ = 0;  // serial and version of inventory
   mutable std::vector<Found<BarSlot>> slots_;
   mutable std::vector<Found<ItemIcon>> icons_;
-  std::vector<std::uint64_t> wired_;    // by item: the serial of the icon last wired
-  std::vector<BarSlot*> compactSlots_;  // the slots by number while the bar compacts
+  std::vector<std::uint64_t> wired_;  // by item: the serial of the icon last wired
 
   plat::Clip& host_;
   kit::FlagStore& flags_;

@@ -45,12 +45,8 @@ plat::Clip* ItemSelection::panelClip(const ItemPanel& p) const {
 }
 
 void ItemSelection::clearUseFlags() {
-  if (!panelsIndexed_) panelOf(0);
-  const int items = scene_.config().items;
-  for (int item = 1; item <= items; ++item)
-    if (static_cast<std::size_t>(item) >= panelByItem_.size() ||
-        !panelByItem_[static_cast<std::size_t>(item)])
-      scene_.h(item) = false;
+  for (int item = 1; item <= scene_.config().items; ++item)
+    if (!panelOf(item)) scene_.h(item) = false;
 }
 
 void ItemSelection::select(int item) {

@@ -412,7 +412,7 @@ void Runner::expect(const Command& c) {
       if (passes(root && got == c.text)) break;
       std::string gotText = root ? quotedText(got) : "no document object";
       if (root && got.empty()) gotText += " (state " + std::to_string(root->currentState()) + ")";
-      check(c, root && got == c.text, "page", quotedText(c.text), gotText);
+      check(c, false, "page", quotedText(c.text), gotText);
       break;
     }
     case CommandKind::ExpectState:
@@ -436,7 +436,7 @@ void Runner::expect(const Command& c) {
         if (passes(shown == want)) return;
         std::string got = yesNo(shown);
         if (!shown && clip.visible) got += " (an object above it is hidden)";
-        check(c, shown == want, shownName(c.path) + " visible", yesNo(want), got);
+        check(c, false, shownName(c.path) + " visible", yesNo(want), got);
       });
       break;
     case CommandKind::ExpectAlpha:

@@ -1,0 +1,31 @@
+#pragma once
+// The rows of the clue table: for every puzzle of every level, where a player who sees only the
+// window finds its answer or rule, and for every place that takes an item, the mark the place
+// and its item share. One header a level holds that level's rows; the table test reads them all.
+
+#include <string>
+#include <vector>
+
+namespace clues {
+
+// A puzzle and the clue that gives it away.
+struct PuzzleClue {
+  std::string puzzle;  // the puzzle as the level's tables name it (a dial class, "keyboard", ...)
+  std::string view;    // the view or item panel where the clue is drawn ("zoom12", "panel4")
+  std::string clip;    // path inside that view of what carries the clue (a placed text, a clip)
+  std::string shows;   // what the clue reads, in the form the puzzle's pieces show it
+};
+
+// A place that takes an item, and the item it takes.
+struct PlaceMark {
+  std::string view;   // the view the place lies in
+  std::string place;  // the place's path inside the view
+  int item = 0;       // the item's number
+};
+
+struct LevelClues {
+  std::vector<PuzzleClue> puzzles;
+  std::vector<PlaceMark> places;
+};
+
+}  // namespace clues

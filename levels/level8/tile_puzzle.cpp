@@ -7,6 +7,16 @@
 
 namespace levels::level8 {
 
+namespace {
+
+// The tile picked by a swap's first tap shows its frame `picked` until the second tap: a
+// picture alone, which the puzzle never reads.
+void showPicked(plat::Clip* tile, bool shown) {
+  if (plat::Clip* mark = tile->child("picked")) mark->visible = shown;
+}
+
+}  // namespace
+
 TilePuzzle::TilePuzzle() {
   expose("count", &taps_);
   expose("solved", &solved_);
@@ -35,9 +45,13 @@ void TilePuzzle::tap(int k) {
   if (++taps_ == 1) {
     first_ = k;
     firstState_ = t->currentState();
+    showPicked(t, true);
   } else {
     taps_ = 0;
-    if (plat::Clip* first = tile(first_)) first->gotoAndStop(t->currentState());
+    if (plat::Clip* first = tile(first_)) {
+      showPicked(first, false);
+      first->gotoAndStop(t->currentState());
+    }
     t->gotoAndStop(firstState_);
   }
   if (!inOrder()) return;

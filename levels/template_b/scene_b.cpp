@@ -92,8 +92,10 @@ void SceneB::wireMainView() {
 }
 
 void SceneB::startMainView() {
-  // A step run that ended by changing the view leaves no blocker behind.
-  if (!frame().blocker.empty())
+  // A step run that ended by changing the view leaves no blocker behind. Taps quicker than the
+  // start may already have left the main view and started a step in a close-up (the exit door):
+  // that step's blocker stays.
+  if (!frame().blocker.empty() && currentLabel() == kMainView)
     if (plat::Clip* c = child(frame().blocker)) c->visible = false;
   // While a panel is open its overlays stay: the panel is still in front of the player.
   if (!panelvar1) {

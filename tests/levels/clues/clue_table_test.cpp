@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/game/runner.h"
-#include "levels/common/template_b/dial_puzzle.h"
+#include "levels/template_b/dial_puzzle.h"
 #include "tests/game_harness.h"
 #include "tests/levels/clues/clue_reading.h"
 #include "tests/levels/clues/level1.h"

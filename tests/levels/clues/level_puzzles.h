@@ -9,7 +9,7 @@
 
 #include "frontend/looks/look.h"
 #include "tests/levels/clues/clue_reading.h"
-#include "levels/common/template_a/keyboard_puzzle.h"
+#include "levels/template_a/keyboard_puzzle.h"
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"

@@ -119,7 +119,7 @@ struct Watch {
   const PuzzleClue* row = nullptr;
   std::string solvedFlag;
   std::vector<std::string> shows;
-  int seenAt = 0, solvedAt = 0;   // line counts, 0: not yet
+  int seenAt = 0, solvedAt = 0;        // line counts, 0: not yet
   std::optional<std::string> misread;  // what the clue read the last time its view was shown
   bool viewEntered = false;
 };
@@ -226,7 +226,8 @@ TEST_P(ClueTable, ThePlayThroughShowsEachClueBeforeItsPuzzleIsSolved) {
     }
     if (!w.seenAt) {
       ADD_FAILURE() << "the clue never reads " << joined(w.shows) << " in sight before the "
-                    << "solution" << (w.misread ? "; it read " + *w.misread : ", nor is it in sight");
+                    << "solution"
+                    << (w.misread ? "; it read " + *w.misread : ", nor is it in sight");
       continue;
     }
     if (w.solvedAt) {
@@ -235,8 +236,9 @@ TEST_P(ClueTable, ThePlayThroughShowsEachClueBeforeItsPuzzleIsSolved) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ClueTable, ::testing::ValuesIn(kLevels),
-                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Levels, ClueTable, ::testing::ValuesIn(kLevels), [](const auto& info) {
+  return "level" + std::to_string(info.param.level);
+});
 
 }  // namespace
 }  // namespace clues

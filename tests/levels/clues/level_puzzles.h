@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "frontend/looks/look.h"
-#include "tests/levels/clues/clue_reading.h"
-#include "levels/template_a/keyboard_puzzle.h"
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
@@ -18,7 +16,9 @@
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
+#include "levels/template_a/keyboard_puzzle.h"
 #include "platform/library.h"
+#include "tests/levels/clues/clue_reading.h"
 
 namespace clues {
 
@@ -108,7 +108,8 @@ inline std::vector<TablePuzzle> puzzlesOf(const levels::template_b::LevelTables&
     TablePuzzle p{d.cls, "", {}};
     for (const auto& a : d.onSolved)
       if (a.what == levels::template_b::Do::SetFlag && p.solvedFlag.empty()) p.solvedFlag = a.path;
-    for (const auto& solution : d.solutions) p.answers.push_back(asRead(faces.row(d.cls, d.stem, solution)));
+    for (const auto& solution : d.solutions)
+      p.answers.push_back(asRead(faces.row(d.cls, d.stem, solution)));
     out.push_back(std::move(p));
   }
   return out;

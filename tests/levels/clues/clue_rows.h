@@ -24,6 +24,9 @@ struct PlaceMark {
   std::string view;   // the view the place lies in
   std::string place;  // the place's path inside the view
   int item = 0;       // the item's number
+  // The clip of the view that shows the place's mark (a picture beside a slot); empty: the
+  // place itself shows it.
+  std::string mark = {};
 };
 
 struct LevelClues {

@@ -87,6 +87,28 @@ class ClueTable : public testgame::GameHarness, public ::testing::WithParamInter
     PieceFaces faces(rt().library());
     return levelPuzzles(GetParam().level, faces);
   }
+
+  // Plays the level's play-through, each run a new start of the game on one save folder, and
+  // after every line it plays while the level's scene is shown calls `look` with the scene and
+  // the number of lines played so far.
+  void playThrough(const std::function<void(plat::Clip& scene, int line)>& look) {
+    const std::vector<std::filesystem::path> runs = runsOf(GetParam().playedBy);
+    ASSERT_FALSE(runs.empty()) << GetParam().playedBy;
+    int line = 0;
+    for (const auto& run : runs) {
+      SCOPED_TRACE(run.filename().string());
+      start();
+      game::Runner runner(rt(), [] { return game::currentLevel(); });
+      std::ostringstream out;
+      runner.setOutput(out, out);
+      runner.setAfterEachLine([&] {
+        ++line;
+        plat::Clip* scene = shell().bgClip.get();
+        if (scene && scene->className() == GetParam().scene) look(*scene, line);
+      });
+      EXPECT_EQ(runner.run(run), 0) << out.str();
+    }
+  }
 };
 
 TEST_P(ClueTable, EachPuzzleOfALevelWithRowsHasOneAndEachRowItsPuzzlesAnswer) {
@@ -153,12 +175,8 @@ bool solved(const plat::Clip& scene, const Watch& w) {
 }
 
 TEST_P(ClueTable, ThePlayThroughShowsEachClueBeforeItsPuzzleIsSolved) {
-  const LevelRow level = GetParam();
-  const LevelClues rows = level.rows();
+  const LevelClues rows = GetParam().rows();
   if (rows.puzzles.empty()) GTEST_SKIP() << "no rows for this level yet";
-  const std::vector<std::filesystem::path> runs = runsOf(level.playedBy);
-  ASSERT_FALSE(runs.empty()) << level.playedBy;
-
   prepare();
   const std::vector<TablePuzzle> puzzles = tablePuzzles();
   std::vector<Watch> watches;
@@ -172,32 +190,26 @@ TEST_P(ClueTable, ThePlayThroughShowsEachClueBeforeItsPuzzleIsSolved) {
   }
 
   ClueReader reader(display());
-  int line = 0;
-  auto look = [&] {
-    ++line;
-    plat::Clip* scene = shell().bgClip.get();
-    if (!scene || scene->className() != level.scene) return;
+  playThrough([&](plat::Clip& scene, int line) {
     for (Watch& w : watches) {
       if (w.solvedAt) continue;
-      if (solved(*scene, w)) {
+      if (solved(scene, w)) {
         w.solvedAt = line;
         continue;
       }
       if (w.seenAt) continue;
-      plat::Clip* root = viewRoot(*scene, w.row->view, reader);
+      plat::Clip* root = viewRoot(scene, w.row->view, reader);
       if (!root) continue;
       w.viewEntered = true;
-      std::vector<std::string> words;
-      bool inSight = true;
       std::vector<std::string> parts = {w.row->clip};
       parts.insert(parts.end(), w.row->more.begin(), w.row->more.end());
+      std::vector<std::string> words;
+      bool inSight = true;
       for (const std::string& part : parts) {
         plat::Clip* clue = root->find(part);
-        if (!clue || !reader.wholeInSight(*clue)) {
-          inSight = false;
-          break;
-        }
-        for (auto& word : reader.read(*clue)) words.push_back(word);
+        inSight = inSight && clue && reader.wholeInSight(*clue);
+        if (inSight)
+          for (auto& word : reader.read(*clue)) words.push_back(word);
       }
       if (!inSight) continue;
       if (words == w.shows)
@@ -205,17 +217,7 @@ TEST_P(ClueTable, ThePlayThroughShowsEachClueBeforeItsPuzzleIsSolved) {
       else
         w.misread = joined(words);
     }
-  };
-
-  for (const auto& run : runs) {
-    SCOPED_TRACE(run.filename().string());
-    start();
-    game::Runner runner(rt(), [] { return game::currentLevel(); });
-    std::ostringstream out;
-    runner.setOutput(out, out);
-    runner.setAfterEachLine(look);
-    EXPECT_EQ(runner.run(run), 0) << out.str();
-  }
+  });
 
   for (const Watch& w : watches) {
     SCOPED_TRACE(w.row->puzzle + ": its clue " + w.row->clip + " on " + w.row->view);
@@ -233,6 +235,52 @@ TEST_P(ClueTable, ThePlayThroughShowsEachClueBeforeItsPuzzleIsSolved) {
     if (w.solvedAt) {
       EXPECT_LT(w.seenAt, w.solvedAt);
     }
+  }
+}
+
+// Each place that takes an item shows, where the play-through sees it, the mark of the item's
+// bar icon: its colour and its symbol.
+TEST_P(ClueTable, ThePlayThroughShowsEachPlaceWithTheMarkOfItsItem) {
+  const LevelClues rows = GetParam().rows();
+  if (rows.places.empty()) GTEST_SKIP() << "no places for this level yet";
+  prepare();
+  std::vector<Mark> itemMarks;
+  for (const PlaceMark& row : rows.places) {
+    const plat::ClipClass* icon = itemIconClass(GetParam().level, rt().library(), row.item);
+    ASSERT_NE(icon, nullptr) << "no bar icon of item " << row.item;
+    itemMarks.push_back(markOf(*icon, 1));
+    EXPECT_FALSE(itemMarks.back().symbol.empty()) << "item " << row.item << "'s icon has no symbol";
+  }
+  for (std::size_t i = 0; i < itemMarks.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (rows.places[i].item != rows.places[j].item) {
+        EXPECT_FALSE(itemMarks[i] == itemMarks[j])
+            << "items " << rows.places[i].item << " and " << rows.places[j].item << " look alike";
+      }
+
+  ClueReader reader(display());
+  std::vector<std::optional<Mark>> seen(rows.places.size());
+  playThrough([&](plat::Clip& scene, int) {
+    for (std::size_t i = 0; i < rows.places.size(); ++i) {
+      const PlaceMark& row = rows.places[i];
+      if (seen[i] == itemMarks[i]) continue;
+      plat::Clip* root = viewRoot(scene, row.view, reader);
+      plat::Clip* place = root ? root->find(row.place) : nullptr;
+      plat::Clip* mark = row.mark.empty() ? place : root->find(row.mark);
+      if (!place || !mark || !reader.wholeInSight(*place) || !reader.wholeInSight(*mark)) continue;
+      if (mark->clipClass()) seen[i] = markOf(*mark->clipClass(), mark->currentState());
+    }
+  });
+  for (std::size_t i = 0; i < rows.places.size(); ++i) {
+    const PlaceMark& row = rows.places[i];
+    SCOPED_TRACE(row.place + " on " + row.view + " for item " + std::to_string(row.item));
+    if (!seen[i]) {
+      ADD_FAILURE() << "the play-through never shows the place and its mark";
+      continue;
+    }
+    EXPECT_TRUE(*seen[i] == itemMarks[i])
+        << "the place shows \"" << seen[i]->symbol << "\", the item \"" << itemMarks[i].symbol
+        << "\" (or their colours differ)";
   }
 }
 

@@ -2,8 +2,10 @@
 // Every puzzle a level's tables hold, with what a clue to it must read: the answer worked out
 // from the tables themselves (a dial's accepted solution in the form its pieces show it, the
 // keyboard's word, the mirror's order of steps), never copied from a clue.
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,42 @@ inline std::vector<TablePuzzle> levelPuzzles(int level, PieceFaces& faces) {
     default:
       return {};
   }
+}
+
+// The mark an item and the place that takes it share: the picture's colour and its symbol.
+struct Mark {
+  std::optional<std::uint32_t> colour;
+  std::string symbol;
+  bool operator==(const Mark&) const = default;
+};
+
+inline Mark markOf(const plat::ClipClass& cls, int state) {
+  Mark m{cls.colour, ""};
+  if (!cls.look.empty()) {
+    looks::Look look = looks::parseLook(cls.look);
+    if (const std::uint32_t* fill = looks::atState(look.fill, state)) m.colour = *fill;
+    if (const std::string* symbol = looks::atState(look.symbol, state)) m.symbol = *symbol;
+  }
+  return m;
+}
+
+// The class of item `item`'s bar icon in level `level`: by the first template's icon stem, or
+// the icon "stobj" N placed in the second template's bar.
+inline const plat::ClipClass* itemIconClass(int level, const plat::Library& library, int item) {
+  if (level <= 2) {
+    const auto& t = level == 1 ? levels::level1::tables() : levels::level2::tables();
+    return library.clipClass(t.iconStem + std::to_string(item));
+  }
+  const plat::ClipClass* scene = library.clipClass("level" + std::to_string(level));
+  if (!scene) return nullptr;
+  for (const plat::Placement& bar : scene->children) {
+    if (bar.name != "storagedevice") continue;
+    const plat::ClipClass* barClass = library.clipClass(bar.className);
+    for (const plat::Placement& icon :
+         barClass ? barClass->children : std::vector<plat::Placement>{})
+      if (icon.name == "stobj" + std::to_string(item)) return library.clipClass(icon.className);
+  }
+  return nullptr;
 }
 
 }  // namespace clues

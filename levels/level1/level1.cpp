@@ -1,7 +1,7 @@
 #include "levels/level1/level1.h"
 
-#include "levels/common/template_a/register.h"
 #include "levels/level1/promo_button.h"
+#include "levels/template_a/register.h"
 
 namespace levels::level1 {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/game/game_setup.h"
-#include "levels/common/template_a/bar_clips.h"
-#include "levels/common/template_a/inventory_bar.h"
+#include "levels/template_a/bar_clips.h"
+#include "levels/template_a/inventory_bar.h"
 #include "platform/runtime.h"
 
 namespace {

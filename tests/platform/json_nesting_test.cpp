@@ -36,8 +36,7 @@ std::string refusal(const std::string& text) {
 TEST(JsonNesting, TheBoundIsReadAndOneLevelMoreIsRefusedAtItsLine) {
   const int bound = plat::kJsonMaxDepth;
   EXPECT_EQ(refusal(nested(bound)), "");
-  EXPECT_EQ(refusal(std::string(bound - 1, '[') + "{\"a\": 1}" + std::string(bound - 1, ']')),
-            "");
+  EXPECT_EQ(refusal(std::string(bound - 1, '[') + "{\"a\": 1}" + std::string(bound - 1, ']')), "");
   // Brackets inside a text are no nesting.
   EXPECT_EQ(refusal(nested(bound, "\"" + std::string(1000, '[') + "\"")), "");
   struct Case {

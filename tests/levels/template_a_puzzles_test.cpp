@@ -5,9 +5,9 @@
 #include <deque>
 
 #include "level1_game.h"
-#include "levels/common/template_a/bar_clips.h"
-#include "levels/common/template_a/register.h"
 #include "levels/level2/level2.h"
+#include "levels/template_a/bar_clips.h"
+#include "levels/template_a/register.h"
 
 namespace level1test {
 namespace {
@@ -138,7 +138,10 @@ class TemplateAPuzzles : public Level1Game {
   void turnTo(int k, int state) {
     plat::Clip* p = two->find("puzzle.s" + std::to_string(k));
     ASSERT_NE(p, nullptr);
-    while (p->currentState() != state) tapIn("puzzle.s" + std::to_string(k));
+    // A dial that does not turn stops the test: a whole turn passes every state once.
+    for (int n = 0; n < p->totalStates() && p->currentState() != state; ++n)
+      tapIn("puzzle.s" + std::to_string(k));
+    ASSERT_EQ(p->currentState(), state) << "puzzle.s" << k;
   }
   bool& flag2(const std::string& name) { return *two->flag(name); }
   void give2(int item) {

@@ -21,6 +21,7 @@ struct PlaceMark {
   std::string view;   // the view the place lies in
   std::string place;  // the place's path inside the view
   int item = 0;       // the item's number
+  std::string mark;   // path inside the view of the sign beside the place showing the item
 };
 
 struct LevelClues {

@@ -12,7 +12,6 @@
 namespace levels {
 
 void registerLevels(plat::Library& library) {
-  // Each level adds its line here, e.g. level1::registerClasses(library);
   level1::registerClasses(library);
   level2::registerClasses(library);
   level3::registerClasses(library);

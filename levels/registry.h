@@ -3,8 +3,7 @@
 
 namespace levels {
 
-// Registers every built level scene class (level1 .. level8) and their clip classes. Called
-// after the shell's own classes, so a built level replaces the shell's stand-in scene.
+// Registers the eight level scene classes (level1 .. level8) and their clip classes.
 void registerLevels(plat::Library& library);
 
 }  // namespace levels

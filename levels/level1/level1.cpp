@@ -1,13 +1,15 @@
 #include "levels/level1/level1.h"
 
-#include "levels/common/template_a/register.h"
 #include "levels/level1/promo_button.h"
+#include "levels/template_a/register.h"
 
 namespace levels::level1 {
 
 namespace {
 
 constexpr int kItems = 22;
+// The main view's hotspots: hit N opens the close-up "s" N.
+constexpr int kMainViewCloseUps = 22;
 
 ta::LevelTables build() {
   ta::LevelTables t;
@@ -22,7 +24,7 @@ ta::LevelTables build() {
   c.panelSpot = {547.6, 326.8};
   c.optionsPanelShowsOphide = false;
   ta::MainView pg1{"pg1", "startfun1", {}, true};
-  for (int n = 1; n <= 22; ++n) pg1.closeUps[n] = "s" + std::to_string(n);  // hit N opens "s" N
+  for (int n = 1; n <= kMainViewCloseUps; ++n) pg1.closeUps[n] = "s" + std::to_string(n);
   c.mainViews = {pg1};
   c.subHotspots = {{"s19", "hits19", "s24"}, {"s20", "hits20", "s25"}};
   c.views = views();

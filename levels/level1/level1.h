@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/common/template_a/level_tables.h"
+#include "levels/template_a/level_tables.h"
 #include "platform/library.h"
 
 namespace levels::level1 {

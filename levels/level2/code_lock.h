@@ -4,7 +4,7 @@
 // the paper marked; the swipe of item 20 (states 2 and 3) leads to state 4, where they take the
 // second code, "573"; state 5 is the open lock. Its scripts are the level's tables; the
 // digit counts belong to each new clip.
-#include "levels/common/template_a/scripted_clip.h"
+#include "levels/template_a/scripted_clip.h"
 
 namespace levels::level2 {
 

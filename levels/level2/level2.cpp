@@ -1,7 +1,7 @@
 #include "levels/level2/level2.h"
 
-#include "levels/common/template_a/register.h"
 #include "levels/level2/code_lock.h"
+#include "levels/template_a/register.h"
 
 namespace levels::level2 {
 

@@ -1,7 +1,7 @@
-#include "levels/common/controls.h"
-#include "levels/common/template_a/scene_a.h"
+#include "levels/kit/controls.h"
 #include "levels/level2/code_lock.h"
 #include "levels/level2/level2.h"
+#include "levels/template_a/scene_a.h"
 #include "platform/runtime.h"
 
 namespace levels::level2 {

@@ -1,8 +1,8 @@
 // The uses of level two's two counted items: the red balls of item 25 placed one per tap on the
 // ball table, and the two batteries of item 7 put one at a time into the pen of item 5.
-#include "levels/common/controls.h"
-#include "levels/common/template_a/scene_a.h"
+#include "levels/kit/controls.h"
 #include "levels/level2/level2.h"
+#include "levels/template_a/scene_a.h"
 #include "platform/runtime.h"
 
 namespace levels::level2 {

@@ -1,7 +1,7 @@
 #pragma once
 // Level three: the scene "level3" on the second template, its tables, its clips and its four
 // dial puzzles slou1 to slou4.
-#include "levels/common/template_b/level_tables.h"
+#include "levels/template_b/level_tables.h"
 #include "platform/library.h"
 
 namespace levels::level3 {

@@ -1,6 +1,6 @@
 #include "levels/level4/following_slot_paging.h"
 
-#include "levels/common/template_b/storage_bar.h"
+#include "levels/template_b/storage_bar.h"
 
 namespace levels::level4 {
 

@@ -1,7 +1,7 @@
 #include "levels/level4/level4.h"
 
-#include "levels/common/template_b/register_level.h"
 #include "levels/level4/following_slot_paging.h"
+#include "levels/template_b/register_level.h"
 
 namespace levels::level4 {
 

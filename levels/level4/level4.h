@@ -1,7 +1,7 @@
 #pragma once
 // Level four: the scene "level4" on the second template, its tables, its clips and its two
 // dial puzzles solution1 and solution2. Its bar pages by the following slot.
-#include "levels/common/template_b/level_tables.h"
+#include "levels/template_b/level_tables.h"
 #include "platform/library.h"
 
 namespace levels::level4 {

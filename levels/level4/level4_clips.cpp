@@ -1,6 +1,6 @@
 // The state scripts of level four's placed clips, by library symbol. Paths are below the clip.
-#include "levels/common/template_b/register_level.h"
 #include "levels/level4/level4.h"
+#include "levels/template_b/register_level.h"
 
 namespace levels::level4 {
 

@@ -1,6 +1,6 @@
 #include "levels/level5/level5.h"
 
-#include "levels/common/template_b/register_level.h"
+#include "levels/template_b/register_level.h"
 
 namespace levels::level5 {
 

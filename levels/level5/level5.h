@@ -1,7 +1,7 @@
 #pragma once
 // Level five: the scene "level5" on the second template, its tables, its clips and its two
 // dial puzzles solv1 (placed as puzz) and solv2.
-#include "levels/common/template_b/level_tables.h"
+#include "levels/template_b/level_tables.h"
 #include "platform/library.h"
 
 namespace levels::level5 {

@@ -1,6 +1,6 @@
 // The state scripts of level five's placed clips, by library symbol. Paths are below the clip.
-#include "levels/common/template_b/register_level.h"
 #include "levels/level5/level5.h"
+#include "levels/template_b/register_level.h"
 
 namespace levels::level5 {
 

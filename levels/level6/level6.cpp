@@ -1,6 +1,6 @@
 #include "levels/level6/level6.h"
 
-#include "levels/common/template_b/register_level.h"
+#include "levels/template_b/register_level.h"
 
 namespace levels::level6 {
 

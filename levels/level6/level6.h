@@ -2,7 +2,7 @@
 // Level six: the scene "level6" on the second template, its tables, its clips and its six dial
 // puzzles sol1 to sol6. Items 3, 4 and 5 are counted: each stands for four pieces, used one
 // piece at a time.
-#include "levels/common/template_b/level_tables.h"
+#include "levels/template_b/level_tables.h"
 #include "platform/library.h"
 
 namespace levels::level6 {

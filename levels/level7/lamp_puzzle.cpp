@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "levels/common/controls.h"
-#include "levels/common/template_b/scene_b.h"
+#include "levels/kit/controls.h"
+#include "levels/template_b/scene_b.h"
 #include "platform/runtime.h"
 
 namespace levels::level7 {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "levels/common/template_b/register_level.h"
 #include "levels/level7/ball_counter.h"
 #include "levels/level7/lamp_puzzle.h"
+#include "levels/template_b/register_level.h"
 
 namespace levels::level7 {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/common/template_b/level_tables.h"
-#include "levels/common/template_b/scene_b.h"
+#include "levels/template_b/level_tables.h"
+#include "levels/template_b/scene_b.h"
 #include "platform/library.h"
 
 namespace levels::level7 {

@@ -1,7 +1,7 @@
 #include "levels/level8/level8.h"
 
-#include "levels/common/template_b/register_level.h"
 #include "levels/level8/own_clips.h"
+#include "levels/template_b/register_level.h"
 
 namespace levels::level8 {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/game/game_setup.h"
-#include "levels/common/template_a/bar_clips.h"
-#include "levels/common/template_a/inventory_bar.h"
+#include "levels/template_a/bar_clips.h"
+#include "levels/template_a/inventory_bar.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -215,8 +215,17 @@ TEST_F(InventoryBarA, ArrowsFollowThePageAndTheSlotsBeyondIt) {
       {"six items, the first removed", 6, {"drop 1"}, 0, 0.58, true, 0.5, true},
       {"six items, the sixth removed", 6, {"drop 6"}, 0, 0.58, true, 0.5, true},
       {"to page 1, slot 11 empty", 6, {"next"}, 1, 1, false, 0.5, true},
+      {"to page 1, its last slot taken, slot 11 empty", 10, {"next"}, 1, 1, false, 0.5, true},
       {"to page 1, slot 11 taken", 11, {"next"}, 1, 1, false, 1, false},
       {"to page 2, slot 16 empty", 11, {"next", "next"}, 2, 1, false, 0.58, true},
+      {"to page 2, its last slot taken, slot 16 empty",
+       15,
+       {"next", "next"},
+       2,
+       1,
+       false,
+       0.58,
+       true},
       {"slot 16 filled on page 2",
        11,
        {"next", "next", "pick 16", "pick 17", "pick 18", "pick 19", "pick 20"},

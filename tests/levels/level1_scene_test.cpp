@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "level1_game.h"
-#include "levels/common/template_a/register.h"
 #include "levels/level1/level1.h"
+#include "levels/template_a/register.h"
 #include "platform/save_record.h"
 
 namespace level1test {

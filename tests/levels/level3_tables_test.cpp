@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "app/game/game_setup.h"
-#include "levels/common/template_b/register_level.h"
-#include "levels/common/template_b/scene_b.h"
-#include "levels/common/template_b/tables_check.h"
 #include "levels/level3/level3.h"
+#include "levels/template_b/register_level.h"
+#include "levels/template_b/scene_b.h"
+#include "levels/template_b/tables_check.h"
 #include "platform/runtime.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "app/game/game_setup.h"
-#include "levels/common/template_b/tables_check.h"
 #include "levels/level4/level4.h"
+#include "levels/template_b/tables_check.h"
 #include "platform/runtime.h"
 
 namespace {

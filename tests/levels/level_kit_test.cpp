@@ -3,8 +3,8 @@
 // stopped looking.
 #include <gtest/gtest.h>
 
-#include "levels/common/flag_store.h"
-#include "levels/common/level_scene.h"
+#include "levels/kit/flag_store.h"
+#include "levels/kit/level_scene.h"
 #include "tests/levels/level1_game.h"
 #include "tests/levels/level3_game.h"
 

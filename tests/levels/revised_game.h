@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "levels/common/template_b/storage_bar.h"
+#include "levels/template_b/storage_bar.h"
 #include "tests/game_harness.h"
 
 namespace testgame {

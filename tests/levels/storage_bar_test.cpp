@@ -1,6 +1,6 @@
 // The 30-slot storage bar on a bar built in code: first free slot, compaction, paging, the
 // arrows with their blockers, and counted pieces.
-#include "levels/common/template_b/storage_bar.h"
+#include "levels/template_b/storage_bar.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "levels/common/template_a/scene_a.h"
+#include "levels/template_a/scene_a.h"
 #include "tests/game_harness.h"
 
 namespace templateatest {

@@ -5,9 +5,9 @@
 #include <deque>
 
 #include "level1_game.h"
-#include "levels/common/template_a/bar_clips.h"
-#include "levels/common/template_a/register.h"
 #include "levels/level2/level2.h"
+#include "levels/template_a/bar_clips.h"
+#include "levels/template_a/register.h"
 
 namespace level1test {
 namespace {

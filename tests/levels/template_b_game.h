@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "levels/common/template_b/dial_puzzle.h"
-#include "levels/common/template_b/scene_b.h"
+#include "levels/template_b/dial_puzzle.h"
+#include "levels/template_b/scene_b.h"
 #include "tests/game_harness.h"
 
 namespace templatebtest {

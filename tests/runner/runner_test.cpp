@@ -283,6 +283,14 @@ TEST_F(RunnerTest, FailedExpectationsNameTheirLineAndTheRunGoesOn) {
       {"expect visible level.dial1 no", "expected 'level.dial1' visible no got yes"},
       {"expect alpha level.dial1 0.98", "expected 'level.dial1' alpha 0.98 got 1"},
       {"expect text level.dial1 \"x\"", "expected 'level.dial1' text \"x\" got no text field"},
+      // A text matches whole: a part of it, or more than it, is another text.
+      {"expect text level.note_txt \"Escape\"",
+       "expected 'level.note_txt' text \"Escape\" got \"Escape room\""},
+      {"expect text level.note_txt \"Escape room!\"",
+       "expected 'level.note_txt' text \"Escape room!\" got \"Escape room\""},
+      // A clip is seen only when every object above it is shown, whatever its own flag says.
+      {"expect visible level.shut_mc.inner yes",
+       "expected 'level.shut_mc.inner' visible yes got no (an object above it is hidden)"},
       {"expect field open1 true", "expected field open1 true got false"},
       {"expect field level.dial1.state 3", "expected field level.dial1.state 3 got 2"},
       {"expect field shell.backs 2", "expected field shell.backs 2 got 0"},

@@ -134,6 +134,12 @@ void checkShot(const std::string& path, int w, int h) {
   SDL_Color tint = frontend::tintOf("FadedPanel");
   auto half = [&](int shift, int t) { return (((kStage >> shift) & 255) + t) / 2; };
   std::uint32_t faded = (half(16, tint.r) << 16) | (half(8, tint.g) << 8) | half(0, tint.b);
+  // The faded panel's opaque child shows at the panel's alpha too, over the faded panel.
+  auto halfOver = [&](int shift, std::uint32_t under) {
+    return (((kRed >> shift) & 255) + ((under >> shift) & 255)) / 2;
+  };
+  std::uint32_t fadedChild =
+      (halfOver(16, faded) << 16) | (halfOver(8, faded) << 8) | halfOver(0, faded);
   struct Expect {
     double x, y;
     std::uint32_t colour;
@@ -145,6 +151,7 @@ void checkShot(const std::string& path, int w, int h) {
       {1260, 140, kStage, "slot2 hidden by the mask"},
       {10, 500, kStage, "the stage's colour"},
       {1000, 140, faded, "faded at half alpha"},
+      {880, 80, fadedChild, "an opaque child of the faded panel at its parent's alpha"},
       {500, 792, kBanner, "the advert banner"},
   };
   for (auto& ex : expects) {
@@ -179,6 +186,9 @@ int main(int argc, char** argv) {
   root->addChild(turned);
   auto faded = box(rt, "FadedPanel", 840, 40, 200, 120, "faded");
   faded->alpha = 0.5;
+  auto fadedChild = box(rt, "FadedChild", 20, 20, 60, 60, "inner");
+  fadedChild->colour = kRed;
+  faded->addChild(fadedChild);
   root->addChild(faded);
   // A masked strip: the second slot lies outside the mask and must not show.
   auto bar = box(rt, "Clip", 1060, 40, 0, 0, "bar");

@@ -1,0 +1,126 @@
+// The bar's pages of five slots, its arrows and blockers, and the hover look of its icons.
+#include <algorithm>
+
+#include "levels/template_a/inventory_bar.h"
+
+namespace levels::template_a {
+
+namespace {
+constexpr double kHoverScale = 1.1;
+constexpr double kHoverOutScale = 0.8;
+}  // namespace
+
+// ---- Paging ----
+
+void InventoryBar::checkPageFlags() {
+  auto taken = [this](int k) { return slot(k) && slot(k)->free == 1; };
+  inVar1 = taken(6);
+  inVar2 = taken(11);
+  inVar3 = taken(16);
+}
+
+void InventoryBar::enableNext() {
+  if (auto* a = named("next_inv")) a->alpha = 1;
+  if (auto* b = named("nhit")) b->visible = false;
+}
+void InventoryBar::disableNext(double alpha) {
+  if (auto* a = named("next_inv")) a->alpha = alpha;
+  if (auto* b = named("nhit")) b->visible = true;
+}
+void InventoryBar::enablePrevious() {
+  if (auto* a = named("prev_inv")) a->alpha = 1;
+  if (auto* b = named("phit")) b->visible = false;
+}
+void InventoryBar::disablePrevious(double alpha) {
+  if (auto* a = named("prev_inv")) a->alpha = alpha;
+  if (auto* b = named("phit")) b->visible = true;
+}
+
+void InventoryBar::nextPage() {
+  if (scount1 < kLastPage) {
+    ++scount1;
+    checkPageFlags();
+  }
+  switch (scount1) {
+    case 1:
+      enablePrevious();
+      inVar2 ? enableNext() : disableNext(kDimmedAlpha);
+      break;
+    case 2:
+      enablePrevious();
+      inVar3 ? enableNext() : disableNext(kStartAlpha);
+      break;
+    default:
+      enableNext();
+      break;
+  }
+  scount2 = kPerPage * scount1;
+  layOut(scount1);
+}
+
+void InventoryBar::previousPage() {
+  checkPageFlags();
+  int page = std::max(0, scount1 - 1);
+  switch (page) {
+    case 2:
+      inVar3 ? enableNext() : disableNext(kDimmedAlpha);
+      break;
+    case 1:
+      enablePrevious();
+      inVar2 ? enableNext() : disableNext(kDimmedAlpha);
+      break;
+    default:
+      disablePrevious(kDimmedAlpha);
+      inVar1 ? enableNext() : disableNext(kDimmedAlpha);
+      break;
+  }
+  scount3 = kPerPage * page;
+  layOut(page);
+  scount1 = page;
+}
+
+void InventoryBar::layOut(int page) {
+  int before = kPerPage * page;
+  for (int k = 1; k <= config_.slots; ++k) {
+    if (k <= before) {
+      moveSlot(k, config_.parking.x, config_.parking.y);
+    } else {
+      auto home = static_cast<std::size_t>(k - before);
+      moveSlot(k, xpos[home], ypos[home]);
+    }
+  }
+}
+
+void InventoryBar::moveSlot(int k, double x, double y) {
+  BarSlot* s = slot(k);
+  if (!s) return;
+  s->x = x;
+  s->y = y;
+  if (s->objectId != 0)
+    if (ItemIcon* ic = icon(s->objectId)) ic->x = x, ic->y = y;
+}
+
+// ---- Hover ----
+
+void InventoryBar::zoomIn(plat::Clip* ic) {
+  if (!ic) return;
+  ic->scaleX = ic->scaleY = kHoverScale;
+  mc = plat::Handle<plat::Clip>(ic);
+  ic->on(plat::EventType::HoverOut, "zoomout",
+         [this](plat::Event& ev) { zoomOut(ev.currentTarget); });
+  auto* item = ic->as<ItemIcon>();
+  const CountedItem* counted = item ? countedFor(ic->numberAfter("obj")) : nullptr;
+  auto* label = named("name_txt");
+  if (!counted || !label) return;
+  int n = held(counted->item);
+  if (n <= 0) return;
+  label->setText(std::to_string(n) + (n == 1 ? counted->one : counted->many));
+  label->visible = true;
+}
+
+void InventoryBar::zoomOut(plat::Clip* ic) {
+  if (ic) ic->scaleX = ic->scaleY = kHoverOutScale;
+  if (auto* label = named("name_txt")) label->visible = false;
+}
+
+}  // namespace levels::template_a

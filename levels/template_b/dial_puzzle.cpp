@@ -1,0 +1,67 @@
+#include "levels/template_b/dial_puzzle.h"
+
+#include "levels/kit/controls.h"
+#include "levels/kit/dial_pieces.h"
+#include "levels/template_b/scene_b.h"
+#include "platform/runtime.h"
+
+namespace levels::template_b {
+
+DialPuzzle::DialPuzzle(const DialSpec& params) : params_(params) {
+  expose("armed", &armed_);
+  expose("solved", &solved_);
+}
+
+plat::Clip* DialPuzzle::piece(int k) const {
+  return child(params_.stem + std::to_string(k));
+}
+
+// Every delay is bound to the puzzle: once its view is left, nothing of it acts on the level.
+void DialPuzzle::addedToStage() {
+  plat::rt().clock().delay(kArmMs, this, [this] { arm(); });
+}
+
+void DialPuzzle::arm() {
+  if (solved_) return;
+  armed_ = true;
+  for (int k = 1; k <= params_.pieces(); ++k) {
+    plat::Clip* p = piece(k);
+    if (!p) {
+      plat::rt().error(className() + ": no piece '" + params_.stem + std::to_string(k) + "'");
+      continue;
+    }
+    kit::arm(*p, plat::EventType::TapDown, "dialfun",
+             [this](plat::Event& ev) { dialfun(ev.currentTarget); });
+  }
+}
+
+void DialPuzzle::disarm() {
+  armed_ = false;
+  for (int k = 1; k <= params_.pieces(); ++k)
+    if (plat::Clip* p = piece(k)) {
+      kit::disarm(*p, plat::EventType::TapDown, "dialfun");
+    }
+}
+
+void DialPuzzle::dialfun(plat::Clip* p) {
+  if (!armed_ || !p) return;
+  kit::stepDial(*p, params_.states);
+  SceneB* scene = SceneB::of(this);
+  if (!onTarget() || !scene || !scene->flags.holds(params_.needs)) return;
+  solved_ = true;
+  disarm();
+  plat::rt().clock().delay(kSolvedMs, this, [this] { afterSolution(); });
+  scene->askForAdvert();
+}
+
+bool DialPuzzle::onTarget() const {
+  for (const auto& solution : params_.solutions)
+    if (kit::piecesShow(*this, params_.stem, solution)) return true;
+  return false;
+}
+
+void DialPuzzle::afterSolution() {
+  if (SceneB* scene = SceneB::of(this)) scene->run(params_.onSolved, *this);
+}
+
+}  // namespace levels::template_b

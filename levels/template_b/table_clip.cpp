@@ -1,0 +1,14 @@
+#include "levels/template_b/table_clip.h"
+
+#include "levels/template_b/scene_b.h"
+
+namespace levels::template_b {
+
+TableClip::TableClip(const ClipScript& script) : script_(script) {
+  for (const auto& [state, actions] : script_.states)
+    onState(state, [this, &actions = actions] {
+      if (SceneB* scene = SceneB::of(this)) scene->run(actions, *this);
+    });
+}
+
+}  // namespace levels::template_b

@@ -12,6 +12,7 @@
 
 #include "platform/bounded_file.h"
 #include "platform/check_box.h"
+#include "platform/json_document.h"
 #include "platform/manifest_pack.h"
 
 namespace plat {
@@ -345,10 +346,9 @@ void Library::loadManifest(const std::filesystem::path& file) {
   if (!read.ok()) throw ManifestError(file.string() + ": cannot be read (" + read.why() + ")");
   json doc;
   try {
-    doc = json::parse(read.bytes);
-  } catch (const json::exception& e) {
-    // Not only syntax: a number too large for any type is refused while parsing too.
-    throw ManifestError(file.string() + ": not valid JSON: " + e.what());
+    doc = parseJson(read.bytes);
+  } catch (const JsonError& e) {
+    throw ManifestError(file.string() + ": " + e.what());
   }
   if (!doc.is_object() || !doc.contains("classes") || !doc["classes"].is_object())
     throw ManifestError(file.string() + ": must be an object with \"classes\"");

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/bounded_file.h"
+#include "platform/json_document.h"
 
 namespace plat {
 namespace {
@@ -87,8 +88,12 @@ std::optional<Value> decodeEntry(const json& entry) {
 
 // Fills `out` or returns why the document is not a record.
 std::optional<std::string> decode(const std::string& text, Values& out) {
-  json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) return "not valid JSON";
+  json doc;
+  try {
+    doc = parseJson(text);
+  } catch (const JsonError& e) {
+    return e.what();
+  }
   if (!doc.is_object()) return "not a JSON object";
   auto format = doc.find("format");
   if (format == doc.end() || !format->is_number_integer() || *format != kFormat) {

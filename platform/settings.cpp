@@ -1,9 +1,9 @@
 #include "platform/settings.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/bounded_file.h"
+#include "platform/json_document.h"
 
 namespace plat {
 
@@ -12,9 +12,9 @@ Settings Settings::load(const std::filesystem::path& file) {
   if (!read.ok()) throw std::runtime_error(file.string() + ": cannot be read (" + read.why() + ")");
   nlohmann::json j;
   try {
-    j = nlohmann::json::parse(read.bytes);
-  } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number out of range
-    throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
+    j = parseJson(read.bytes);
+  } catch (const JsonError& e) {
+    throw std::runtime_error(file.string() + ": " + e.what());
   }
   Settings s;
   auto fail = [&](const std::string& field, const std::string& what) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/game/screen_area.h"
+#include "platform/json_document.h"
 
 namespace game {
 
@@ -23,8 +24,12 @@ bool armed(const plat::Clip& c) {
 bool seeThrough(const plat::Clip& c) {
   const plat::ClipClass* cls = c.clipClass();
   if (!cls || cls->look.empty()) return false;
-  auto look = nlohmann::json::parse(cls->look, nullptr, false);
-  return look.is_object() && look.value("shape", "") == "frame";
+  try {
+    auto look = plat::parseJson(cls->look);
+    return look.is_object() && look.value("shape", "") == "frame";
+  } catch (const plat::JsonError&) {
+    return false;
+  }
 }
 
 bool drawn(const plat::Clip& c) {

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/json_document.h"
+
 namespace looks {
 
 namespace {
@@ -104,9 +106,9 @@ const std::set<std::string> kWords = {"shape",  "fill",   "lit",     "open",  "h
 Look parseLook(const std::string& text) {
   json j;
   try {
-    j = json::parse(text);
-  } catch (const json::parse_error&) {
-    throw LookError("look is not valid JSON");
+    j = plat::parseJson(text);
+  } catch (const plat::JsonError& e) {
+    throw LookError(std::string("look is ") + e.what());
   }
   if (!j.is_object()) throw LookError("look must be an object");
   for (auto& [k, v] : j.items())

@@ -1,7 +1,7 @@
 // Every item of a level has a mark of its own, the look of its bar icon: a colour and its
 // number. Wherever the item is drawn (lying in a view, on a picture of the room, in its item
-// panel, as the sign of the place that takes it) it shows that same mark, so a player can tell
-// the items apart and match them to where they go.
+// panel) it shows that same mark, so a player can tell the items apart. The places that take
+// an item show its mark too: the clue table checks those where the play-through sees them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +10,6 @@
 #include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,6 @@
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 #include "platform/library.h"
-#include "tests/levels/clues/level1.h"
-#include "tests/levels/clues/level4.h"
 
 namespace {
 
@@ -97,23 +94,6 @@ class LevelManifest {
   }
   Mark itemMark(int item) const { return markOf(iconOf(item)).value_or(Mark{}); }
   std::vector<const plat::ClipClass*> classes() const { return library_.manifestClasses(); }
-
-  // The placement at a path below a view of the scene ("keyPuzzle_mc.p1" on "s21").
-  const plat::Placement* placed(const std::string& view, const std::string& path) const {
-    std::optional<int> state = scene().stateOf(view);
-    const plat::ClipClass* holder = &scene();
-    const plat::Placement* found = nullptr;
-    std::stringstream parts(path);
-    for (std::string part; std::getline(parts, part, '.');) {
-      found = nullptr;
-      for (const plat::Placement& p : holder->children)
-        if (p.name == part && (holder != &scene() || (state && p.from <= *state && *state <= p.to)))
-          found = &p;
-      if (!found) return nullptr;
-      holder = &cls(found->className);
-    }
-    return found;
-  }
 
  private:
   int level_;
@@ -214,22 +194,6 @@ TEST(ItemMarkTest, AnItemPanelShowsItsItemsMark) {
     ASSERT_TRUE(panel);
     EXPECT_TRUE(showsMark(m, panel->className, m.itemMark(p.item)))
         << panel->className << " does not show item " << p.item;
-  }
-}
-
-TEST(ItemMarkTest, APlaceShowsTheMarkOfTheItemItTakes) {
-  const std::pair<int, clues::LevelClues> rows[] = {{1, clues::level1Clues()},
-                                                    {4, clues::level4Clues()}};
-  for (auto& [level, c] : rows) {
-    LevelManifest m(level);
-    ASSERT_FALSE(c.places.empty());
-    for (const clues::PlaceMark& row : c.places) {
-      SCOPED_TRACE("level " + std::to_string(level) + ": " + row.view + " " + row.place);
-      EXPECT_TRUE(m.placed(row.view, row.place)) << "no such place";
-      const plat::Placement* mark = m.placed(row.view, row.mark);
-      ASSERT_TRUE(mark) << "no mark " << row.mark;
-      EXPECT_EQ(m.markOf(mark->className), m.itemMark(row.item));
-    }
   }
 }
 

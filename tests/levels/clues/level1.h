@@ -7,7 +7,13 @@ namespace clues {
 
 inline LevelClues level1Clues() {
   return {
-      .puzzles = {},
+      .puzzles =
+          {
+              // The note behind the picture: its visit also lets the dial open.
+              {"puz1", "s18", "clue_txt", "3 . 3 . 2"},
+              // Item 15's panel: the toggles to flip, in their order.
+              {"mirror", "panel3_mc", "hint_txt", "1 . 3 . 5 . 7"},
+          },
       // The sofa's four slots take items 4, 17, 7 and 1; the key board's pegs items 19, 14, 20,
       // 16, 6 and 2.
       .places =

@@ -97,7 +97,7 @@ class TemplateAPuzzles : public Level1Game {
     sceneClass.children.push_back(placed("inventory", "t2_inventory", 0, 0, 1, views));
     lib.addClass(sceneClass);
 
-    config.level = 2;
+    config.number = 2;
     config.items = 37;
     config.itemFlags = 37;
     config.progressFlags = 59;

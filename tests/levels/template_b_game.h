@@ -152,6 +152,13 @@ class TemplateBLevel : public testgame::LevelHarness<tb::SceneB> {
     }
     ++checked;
   }
+  // The sweep of one clip, with how many shown controls it checked there: a panel whose sweep
+  // finds fewer controls than it holds has not been checked.
+  int controlsReachable(plat::Clip* c, const std::string& where) {
+    int before = checked;
+    expectReachable(c, where);
+    return checked - before;
+  }
   // A disabled arrow lies under its shown blocker on purpose.
   bool blocked(const plat::Clip& c) {
     const char* blocker = c.name() == "next_inv" ? "nhit" : c.name() == "prev_inv" ? "phit" : "";

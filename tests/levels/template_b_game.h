@@ -213,4 +213,14 @@ class TemplateBLevels : public TemplateBLevel, public ::testing::WithParamInterf
   const Row& row() const { return this->GetParam(); }
 };
 
+// The rows of a table that a case says something of: a case is instantiated over these, and a
+// row it does not apply to is left out rather than skipped.
+template <class Row, std::size_t N, class Applies>
+std::vector<Row> rowsWhere(const Row (&rows)[N], Applies applies) {
+  std::vector<Row> out;
+  for (const Row& r : rows)
+    if (applies(r)) out.push_back(r);
+  return out;
+}
+
 }  // namespace templatebtest

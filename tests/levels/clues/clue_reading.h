@@ -6,12 +6,14 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/game/screen_area.h"
 #include "frontend/looks/look.h"
 #include "platform/clip.h"
+#include "tests/levels/clues/clue_rows.h"
 
 namespace clues {
 
@@ -104,5 +106,40 @@ class ClueReader {
   plat::Rect display_;
   std::map<std::string, std::unique_ptr<looks::Look>> looks_;
 };
+
+// Where a clue's clip paths start while its view is shown: the scene on one of its own views,
+// an item panel while the whole panel is in sight; null while the view is not shown.
+inline plat::Clip* viewRoot(plat::Clip& scene, const std::string& view, const ClueReader& reader) {
+  if (scene.clipClass() && scene.clipClass()->stateOf(view))
+    return scene.currentLabel() == view ? &scene : nullptr;
+  plat::Clip* panel = scene.find(view);
+  return panel && reader.wholeInSight(*panel) ? panel : nullptr;
+}
+
+// What a row's clue shows now: nothing while its view is not shown, no words while a part of it
+// is not in sight, else the words of its parts in order.
+struct Sighting {
+  bool viewShown = false;
+  std::optional<std::vector<std::string>> words;
+  std::vector<plat::Clip*> parts;
+};
+
+inline Sighting sight(plat::Clip& scene, const PuzzleClue& row, ClueReader& reader) {
+  Sighting s;
+  plat::Clip* root = viewRoot(scene, row.view, reader);
+  if (!root) return s;
+  s.viewShown = true;
+  std::vector<std::string> paths = {row.clip};
+  paths.insert(paths.end(), row.more.begin(), row.more.end());
+  std::vector<std::string> words;
+  for (const std::string& path : paths) {
+    plat::Clip* part = root->find(path);
+    if (!part || !reader.wholeInSight(*part)) return s;
+    s.parts.push_back(part);
+    for (auto& w : reader.read(*part)) words.push_back(w);
+  }
+  s.words = std::move(words);
+  return s;
+}
 
 }  // namespace clues

@@ -17,55 +17,12 @@
 #include "app/game/runner.h"
 #include "levels/template_b/dial_puzzle.h"
 #include "tests/game_harness.h"
+#include "tests/levels/clues/clue_levels.h"
 #include "tests/levels/clues/clue_reading.h"
-#include "tests/levels/clues/level1.h"
-#include "tests/levels/clues/level2.h"
-#include "tests/levels/clues/level3.h"
-#include "tests/levels/clues/level4.h"
-#include "tests/levels/clues/level5.h"
-#include "tests/levels/clues/level6.h"
-#include "tests/levels/clues/level7.h"
-#include "tests/levels/clues/level8.h"
 #include "tests/levels/clues/level_puzzles.h"
 
 namespace clues {
 namespace {
-
-struct LevelRow {
-  int level;
-  const char* scene;     // the level scene's class
-  const char* playedBy;  // the play-through: tests/scripts/<this>.N.play, N from 1
-  LevelClues (*rows)();
-};
-
-const LevelRow kLevels[] = {
-    {1, "level1", "level1/playthrough", level1Clues},
-    {2, "level2", "level2/playthrough", level2Clues},
-    {3, "level3", "level3/playthrough", level3Clues},
-    {4, "level4", "level4/playthrough", level4Clues},
-    {5, "level5", "level5/playthrough", level5Clues},
-    {6, "level6", "level6/playthrough", level6Clues},
-    {7, "level7", "level7/playthrough", level7Clues},
-    // Level eight opens once the seven before it are done: its play-through is the whole game.
-    {8, "level8", "level8/game", level8Clues},
-};
-
-void PrintTo(const LevelRow& row, std::ostream* os) {
-  *os << "level " << row.level;
-}
-
-// The runs of a play-through in order.
-std::vector<std::filesystem::path> runsOf(const std::string& playedBy) {
-  const std::filesystem::path stem = std::filesystem::path(PLONVIK_TEST_DIR) / "scripts" / playedBy;
-  std::vector<std::filesystem::path> runs;
-  for (int n = 1;; ++n) {
-    std::filesystem::path run = stem;
-    run += "." + std::to_string(n) + ".play";
-    if (!std::filesystem::exists(run)) break;
-    runs.push_back(run);
-  }
-  return runs;
-}
 
 std::string joined(const std::vector<std::string>& words) {
   std::string s;
@@ -79,7 +36,8 @@ const TablePuzzle* puzzleNamed(const std::vector<TablePuzzle>& puzzles, const st
   return nullptr;
 }
 
-class ClueTable : public testgame::GameHarness, public ::testing::WithParamInterface<LevelRow> {
+class ClueTable : public testgame::GameHarness,
+                  public ::testing::WithParamInterface<clues::LevelRow> {
  public:
   ClueTable() : testgame::GameHarness("clue-table") {}
 
@@ -92,7 +50,8 @@ class ClueTable : public testgame::GameHarness, public ::testing::WithParamInter
   // after every line it plays while the level's scene is shown calls `look` with the scene and
   // the number of lines played so far.
   void playThrough(const std::function<void(plat::Clip& scene, int line)>& look) {
-    const std::vector<std::filesystem::path> runs = runsOf(GetParam().playedBy);
+    const std::vector<std::filesystem::path> runs =
+        runsOf(std::filesystem::path(PLONVIK_TEST_DIR) / "scripts", GetParam().playedBy);
     ASSERT_FALSE(runs.empty()) << GetParam().playedBy;
     int line = 0;
     for (const auto& run : runs) {
@@ -146,15 +105,6 @@ struct Watch {
   bool viewEntered = false;
 };
 
-// Where the clue's clip path starts while its view is shown: the scene on one of its own views,
-// an item panel while the whole panel is in sight; null while the view is not shown.
-plat::Clip* viewRoot(plat::Clip& scene, const std::string& view, const ClueReader& reader) {
-  if (scene.clipClass() && scene.clipClass()->stateOf(view))
-    return scene.currentLabel() == view ? &scene : nullptr;
-  plat::Clip* panel = scene.find(view);
-  return panel && reader.wholeInSight(*panel) ? panel : nullptr;
-}
-
 // A clip of the puzzle's class that knows it is solved, at or below `c`.
 bool solvedDialBelow(const plat::Clip& c, const std::string& cls) {
   if (c.className() == cls) {
@@ -198,20 +148,10 @@ TEST_P(ClueTable, ThePlayThroughShowsEachClueBeforeItsPuzzleIsSolved) {
         continue;
       }
       if (w.seenAt) continue;
-      plat::Clip* root = viewRoot(scene, w.row->view, reader);
-      if (!root) continue;
-      w.viewEntered = true;
-      std::vector<std::string> parts = {w.row->clip};
-      parts.insert(parts.end(), w.row->more.begin(), w.row->more.end());
-      std::vector<std::string> words;
-      bool inSight = true;
-      for (const std::string& part : parts) {
-        plat::Clip* clue = root->find(part);
-        inSight = inSight && clue && reader.wholeInSight(*clue);
-        if (inSight)
-          for (auto& word : reader.read(*clue)) words.push_back(word);
-      }
-      if (!inSight) continue;
+      const Sighting seen = sight(scene, *w.row, reader);
+      w.viewEntered = w.viewEntered || seen.viewShown;
+      if (!seen.words) continue;
+      const std::vector<std::string>& words = *seen.words;
       if (words == w.shows)
         w.seenAt = line;
       else
@@ -284,7 +224,7 @@ TEST_P(ClueTable, ThePlayThroughShowsEachPlaceWithTheMarkOfItsItem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ClueTable, ::testing::ValuesIn(kLevels), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Levels, ClueTable, ::testing::ValuesIn(levelRows()), [](const auto& info) {
   return "level" + std::to_string(info.param.level);
 });
 

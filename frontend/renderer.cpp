@@ -552,6 +552,12 @@ void Renderer::drawAdverts(plat::Runtime& rt, const plat::Matrix& view) {
     // A tap anywhere closes it: a large cross says so in every language.
     looks_->drawGlyph(looks::Glyph::Cross, {screen.w / 2 - 80, screen.h / 2 - 80, 160, 160}, view,
                       rgb(0xF0F0F0, 1));
+    // What it is: the banner's star and the letters "AD", as adverts are marked the world over.
+    plat::Rect badge{70, 70, 240, 100};
+    fillRect(r_, view, badge, rgb(0xF2C14E, 1));
+    looks_->drawGlyph(looks::Glyph::Star, {badge.x + 20, badge.y + 20, 60, 60}, view,
+                      rgb(0x1C1F26, 1));
+    looks_->drawSymbol("AD", {badge.x + 90, badge.y, 130, badge.h}, 0.6, view, rgb(0x1C1F26, 1));
   }
 }
 

@@ -48,7 +48,7 @@ const Sample kSamples[] = {
 };
 
 constexpr std::uint32_t kStage = 0x2E3440, kRed = 0xD04040, kSlot = 0x40A060;
-constexpr std::uint32_t kAdvertScreen = 0x1C1F26, kBanner = 0xB8B8B8;
+constexpr std::uint32_t kAdvertScreen = 0x1C1F26, kAdvertMark = 0xF2C14E, kBanner = 0xB8B8B8;
 
 plat::ClipPtr box(plat::Runtime& rt, const char* cls, double x, double y, double w, double h,
                   const char* name) {
@@ -273,6 +273,9 @@ int main(int argc, char** argv) {
     if (SDL_Surface* shot = load(advert)) {
       std::uint32_t got = pixelAt(shot, 380, 100);
       check(near(got, kAdvertScreen), "the advert covers play_btn: got " + hex(got));
+      // Its mark says what it is without words: a star and "AD" on an amber badge.
+      got = pixelAt(shot, 300, 160);
+      check(near(got, kAdvertMark), "the advert shows its mark: got " + hex(got));
       SDL_FreeSurface(shot);
     }
     click(380, 100);

@@ -458,9 +458,16 @@ void loadManifest(std::string_view input) {
 // The fingerprint the pack seeds are made with; a real pack carries its manifests' one.
 constexpr std::uint64_t kPackFingerprint = 13;
 
+// A changed pack fails its checksum before any value of it is read; the inputs are packs without
+// theirs, sealed here, so that what they hold reaches the checks of the values.
+constexpr std::size_t kPackChecksumBytes = 4;
+
 void readPack(std::string_view input) {
   release();
-  auto classes = plat::readManifestPack(std::string(input), kPackFingerprint, scratchFolder());
+  static const std::vector<fs::path> files = plat::manifestFiles(fs::path(PLONVIK_ASSET_DIR));
+  auto classes =
+      plat::readManifestPack(plat::sealManifestPack(std::string(input)), kPackFingerprint, files)
+          .classes;
   if (!classes) return;
   ++g_accepted;
   const auto& standIns = gameClassNames();
@@ -493,6 +500,7 @@ std::vector<std::string> packSeeds() {
       continue;
     }
     std::string pack = plat::writeManifestPack(kPackFingerprint, rt.library().manifestClasses());
+    pack.resize(pack.size() - kPackChecksumBytes);
     if (pack.size() < 32768) seeds.push_back(pack);
   }
   return seeds;

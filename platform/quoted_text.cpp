@@ -56,4 +56,8 @@ std::string quoteForMessage(std::string_view text, std::size_t maxChars) {
   return out;
 }
 
+std::string quotePath(const std::filesystem::path& path) {
+  return quoteForMessage(path.native(), std::string::npos);
+}
+
 }  // namespace plat

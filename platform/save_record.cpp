@@ -21,6 +21,7 @@
 
 #include "platform/bounded_file.h"
 #include "platform/json_document.h"
+#include "platform/quoted_text.h"
 
 namespace plat {
 namespace {
@@ -32,8 +33,9 @@ using Values = std::map<std::string, Value>;
 // keeps 7 a number and "7" a text across a round trip.
 constexpr int kFormat = 1;
 
+// What is said names the record's file and folder: escaped, as any name may hold control bytes.
 void report(const std::string& what) {
-  std::cerr << "save record: " << what << std::endl;
+  std::cerr << "save record: " << quoteForMessage(what, std::string::npos) << std::endl;
 }
 
 std::string errnoText(int err) {

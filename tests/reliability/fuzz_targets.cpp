@@ -124,8 +124,12 @@ void playScript(std::string_view input) {
   int code = runner.run(in, "fuzz.play");
   if (code != 2) ++g_accepted;
   if (code < 0 || code > 2) broken("the runner answered " + std::to_string(code));
-  if (out.str().find("the game threw an exception") != std::string::npos)
-    broken("the game threw: " + out.str().substr(out.str().find("the game threw")).substr(0, 300));
+  // The runner counts what the game threw: its report may echo the input's own words.
+  if (runner.exceptions() > 0) {
+    const std::string report = out.str();
+    const std::size_t at = report.find(": the game threw an exception: ");
+    broken("the game threw: " + report.substr(at == std::string::npos ? 0 : at, 300));
+  }
 }
 
 // Each file cut into pieces of linesPerPiece lines, each line first passed through edit.

@@ -57,6 +57,8 @@ std::optional<std::string> parse(int argc, char** argv, CommandLine& cl) {
                arg == "--screenshot" || arg == "--after") {
       if (!value(v)) return std::string(arg) + " needs a value";
       if (arg == "--script") cl.script = v;
+      // An empty name would mean the player's own record, not the folder asked for.
+      if (arg == "--save-dir" && v.empty()) return std::string("--save-dir needs a folder's name");
       if (arg == "--save-dir") cl.game.saveDir = v;
       if (arg == "--assets") cl.game.assets = v;
       if (arg == "--screenshot") cl.screenshot = v;

@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <system_error>
+#include <thread>
+
+#include "platform/file_calls.h"
 
 namespace plat {
 
@@ -30,6 +34,25 @@ FileRead refused(std::string reason) {
   return r;
 }
 
+FileRead systemFailed(int err) {
+  FileRead r = refused(errnoText(err));
+  r.error = err;
+  return r;
+}
+
+// Makes a call again while it was interrupted or the system was busy, a bounded number of times
+// so that a call that never gets through cannot hold the game.
+template <typename Call>
+auto retried(Call call) {
+  constexpr int kTries = 10;
+  constexpr auto kBusyPause = std::chrono::milliseconds(2);
+  for (int tries = 1;; ++tries) {
+    auto result = call();
+    if (result >= 0 || tries == kTries || (errno != EINTR && errno != EAGAIN)) return result;
+    if (errno == EAGAIN) std::this_thread::sleep_for(kBusyPause);
+  }
+}
+
 std::string tooLarge(std::size_t maxBytes) {
   return "is larger than " + std::to_string(maxBytes) + " bytes";
 }
@@ -38,18 +61,19 @@ std::string tooLarge(std::size_t maxBytes) {
 
 FileRead readBoundedFile(const std::filesystem::path& file, std::size_t maxBytes) {
   // O_NONBLOCK: opening a FIFO with no writer returns at once instead of waiting for one.
-  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int fd = retried(
+      [&] { return file_calls::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
   if (fd < 0) {
     int err = errno;
     if (err == ENOENT || err == ENOTDIR) return {};
-    return refused(errnoText(err));
+    return systemFailed(err);
   }
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return refused(errnoText(errno));
+  if (::fstat(fd, &st) != 0) return systemFailed(errno);
   if (!S_ISREG(st.st_mode)) return refused(kindOf(st.st_mode));
   if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes)
     return refused(tooLarge(maxBytes));
@@ -59,12 +83,9 @@ FileRead readBoundedFile(const std::filesystem::path& file, std::size_t maxBytes
   r.bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buf[16384];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    ssize_t n = retried([&] { return file_calls::read(fd, buf, sizeof buf); });
     if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return refused(errnoText(errno));
-    }
+    if (n < 0) return systemFailed(errno);
     // A file that grows while it is read (or one whose size the system does not know) is
     // still held to the bound.
     if (r.bytes.size() + static_cast<std::size_t>(n) > maxBytes) return refused(tooLarge(maxBytes));

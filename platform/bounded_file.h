@@ -18,6 +18,9 @@ struct FileRead {
   FileStatus status = FileStatus::Missing;
   std::string bytes;
   std::string reason;  // "is a folder", "is larger than 1048576 bytes", "Permission denied"
+  // Refused because the system failed to open or read it (an I/O error, no file handles left,
+  // no memory, no permission): the errno, else 0. Such a file may well be fine the next time.
+  int error = 0;
   bool ok() const { return status == FileStatus::Read; }
   // The reason, or "no such file" when missing.
   std::string why() const { return status == FileStatus::Missing ? "no such file" : reason; }
@@ -33,7 +36,8 @@ inline constexpr std::size_t kLanguageTableMaxBytes = 1u << 20;
 
 // Reads at most maxBytes. Opens without blocking (a FIFO or a device never stalls the game) and
 // checks what was opened, so a name swapped for a folder or a link to a device is refused too.
-// Never throws for a file that is not there or not readable.
+// An interrupted or busy call (EINTR, EAGAIN) is tried again a few times. Never throws for a
+// file that is not there or not readable.
 FileRead readBoundedFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 }  // namespace plat

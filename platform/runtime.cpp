@@ -4,9 +4,12 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/quoted_text.h"
+
 namespace plat {
 
 namespace {
+constexpr std::size_t kNameChars = 400;  // of a folder's name in a message
 Runtime* g_current = nullptr;
 std::uint64_t g_runtimes = 0;
 
@@ -59,10 +62,20 @@ bool Runtime::exists() {
 
 SaveRecord& Runtime::record(const std::string& name) {
   auto& r = records_[name];
-  if (!r) {
-    r = std::make_unique<SaveRecord>(name, saveFolder);
-    r->open();
+  if (r) return *r;
+  if (saveFolder.empty()) {
+    r = std::make_unique<SaveRecord>(name, saveFolder, SaveAccess::ReadOnly);
+    return *r;
   }
+  if (!saveFolderLock_) {
+    saveFolderLock_.emplace(saveFolder);
+    if (!saveFolderLock_->held())
+      std::cerr << "save folder " << quoteForMessage(saveFolder.string(), kNameChars) << ": "
+                << saveFolderLock_->why() << "; progress will not be saved this run\n";
+  }
+  r = std::make_unique<SaveRecord>(
+      name, saveFolder, saveFolderLock_->held() ? SaveAccess::Write : SaveAccess::ReadOnly);
+  r->open();
   return *r;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/library.h"
+#include "platform/save_folder_lock.h"
 #include "platform/save_record.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -45,8 +46,11 @@ class Runtime {
   Links& links() { return links_; }
   AdService& ads() { return ads_; }
 
-  // Save records live in this folder.
+  // Save records live in this folder; empty: nowhere, they are kept in memory only.
   std::filesystem::path saveFolder;
+  // Opened the first time it is asked for. The first one opened takes the save folder's lock
+  // for the rest of the run: held, the records read and write there; else they only read, and
+  // the game says once, naming the folder, that progress will not be saved.
   SaveRecord& record(const std::string& name);
 
   // The document object becomes the root of the display tree and joins the stage.
@@ -103,6 +107,7 @@ class Runtime {
   std::unique_ptr<SoundService> sound_;
   Links links_;
   AdService ads_;
+  std::optional<SaveFolderLock> saveFolderLock_;  // let go after the records
   std::map<std::string, std::unique_ptr<SaveRecord>> records_;
   ClipPtr root_;
   struct FrameListener {

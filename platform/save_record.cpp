@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/bounded_file.h"
+#include "platform/file_calls.h"
 #include "platform/json_document.h"
 #include "platform/quoted_text.h"
 
@@ -40,6 +41,12 @@ void report(const std::string& what) {
 
 std::string errnoText(int err) {
   return std::error_code(err, std::generic_category()).message();
+}
+
+// A file or folder name in a message, its control bytes escaped.
+std::string named(const std::filesystem::path& p) {
+  constexpr std::size_t kNameChars = 400;
+  return quoteForMessage(p.string(), kNameChars);
 }
 
 // JSON has no spelling for NaN or infinities; they are stored as texts under the number tag so
@@ -154,7 +161,7 @@ bool writeAll(int fd, const std::string& text) {
   const char* p = text.data();
   size_t left = text.size();
   while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+    ssize_t n = file_calls::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -174,7 +181,7 @@ bool syncFolder(const std::filesystem::path& folder, std::string& why) {
     why = errnoText(errno);
     return false;
   }
-  bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  bool ok = file_calls::fsync(fd) == 0 || errno == EINVAL;
   if (!ok) why = errnoText(errno);
   ::close(fd);
   return ok;
@@ -182,22 +189,42 @@ bool syncFolder(const std::filesystem::path& folder, std::string& why) {
 
 }  // namespace
 
-SaveRecord::SaveRecord(std::string name, std::filesystem::path folder)
-    : name_(std::move(name)), folder_(std::move(folder)), file_(folder_ / (name_ + ".json")) {}
+SaveRecord::SaveRecord(std::string name, std::filesystem::path folder, SaveAccess access)
+    : name_(std::move(name)),
+      folder_(std::move(folder)),
+      file_(folder_ / (name_ + ".json")),
+      access_(access) {}
 
-std::filesystem::path SaveRecord::defaultFolder(const std::string& gameFolderName) {
+std::optional<std::filesystem::path> SaveRecord::passwordDatabaseHome() {
+  constexpr std::size_t kMaxBuffer = 1u << 20;
+  long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
+  for (;;) {
+    passwd entry{};
+    passwd* found = nullptr;
+    int err = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found);
+    if (err == ERANGE && buffer.size() < kMaxBuffer) {
+      buffer.resize(buffer.size() * 2);
+      continue;
+    }
+    if (err != 0 || !found || !entry.pw_dir) return std::nullopt;
+    return std::filesystem::path(entry.pw_dir);
+  }
+}
+
+std::optional<std::filesystem::path> SaveRecord::defaultFolder(const std::string& gameFolderName,
+                                                               const HomeLookup& passwordHome) {
+  auto absolute = [](const char* variable) -> std::optional<std::filesystem::path> {
+    const char* value = std::getenv(variable);
+    if (!value || !std::filesystem::path(value).is_absolute()) return std::nullopt;
+    return std::filesystem::path(value);
+  };
   // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
-    return std::filesystem::path(xdg) / gameFolderName;
-  }
-  std::filesystem::path home;
-  if (const char* h = std::getenv("HOME"); h && *h) {
-    home = h;
-  } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
-    home = pw->pw_dir;
-  }
-  return home / ".local" / "share" / gameFolderName;
+  if (auto xdg = absolute("XDG_DATA_HOME")) return *xdg / gameFolderName;
+  std::optional<std::filesystem::path> home = absolute("HOME");
+  if (!home) home = passwordHome();
+  if (!home || !home->is_absolute()) return std::nullopt;
+  return *home / ".local" / "share" / gameFolderName;
 }
 
 void SaveRecord::removeFlushLeftovers() const {
@@ -228,11 +255,25 @@ std::optional<SaveRecord::FileStamp> SaveRecord::stampOf(const std::filesystem::
   return s;
 }
 
+void SaveRecord::reportOnce(const std::string& what) {
+  if (said_) return;
+  said_ = true;
+  report(what);
+}
+
+void SaveRecord::keepUnread(const std::string& why) {
+  values_.clear();
+  unread_ = true;
+  reportOnce(named(file_) + " could not be read (" + why +
+             "); it is left as it is and progress will not be saved this run");
+}
+
 void SaveRecord::open() {
   values_.clear();
   known_.reset();
   try {
-    removeFlushLeftovers();
+    // Only the game that keeps the folder tidies it: another's flush may be under way.
+    if (access_ == SaveAccess::Write) removeFlushLeftovers();
     std::string why;
     // The file's stamp on both sides of the read: equal, the bytes read are what it holds.
     std::optional<FileStamp> before = stampOf(file_);
@@ -241,6 +282,8 @@ void SaveRecord::open() {
       case FileStatus::Missing:
         return;
       case FileStatus::Refused:
+        // The system failed to read a file that may be whole: it must not be taken for damage.
+        if (read.error != 0) return keepUnread(read.reason);
         why = "cannot be read (" + read.reason + ")";
         break;
       case FileStatus::Read:
@@ -256,6 +299,10 @@ void SaveRecord::open() {
         break;
     }
     values_.clear();
+    if (access_ == SaveAccess::ReadOnly) {
+      reportOnce(named(file_) + " " + why + "; left as it is, starting empty");
+      return;
+    }
     std::string moveWhy;
     if (auto aside = moveAside(file_, moveWhy)) {
       report(file_.string() + " " + why + "; kept as " + aside->string() + ", starting empty");
@@ -264,8 +311,7 @@ void SaveRecord::open() {
              "); starting empty");
     }
   } catch (const std::exception& e) {
-    values_.clear();
-    report(file_.string() + " could not be opened (" + e.what() + "); starting empty");
+    keepUnread(e.what());
   }
 }
 
@@ -283,6 +329,7 @@ void SaveRecord::set(const std::string& key, Value v) {
 }
 
 bool SaveRecord::flush() {
+  if (!saves()) return false;
   std::string text;
   try {
     // Texts that are not UTF-8 get U+FFFD in place of the bad bytes rather than failing every
@@ -307,7 +354,8 @@ bool SaveRecord::flush() {
   std::string pattern = (folder_ / (name_ + ".json.XXXXXX.tmp")).string();
   std::vector<char> tmpName(pattern.begin(), pattern.end());
   tmpName.push_back('\0');
-  int fd = ::mkostemps(tmpName.data(), 4, O_CLOEXEC);
+  int fd =
+      file_calls::createUnique(tmpName.data(), static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
   if (fd < 0) {
     report("cannot create a file in " + folder_.string() + " (" + errnoText(errno) + ")");
     return false;
@@ -316,7 +364,7 @@ bool SaveRecord::flush() {
   const char* step = nullptr;
   if (!writeAll(fd, text)) {
     step = "write";
-  } else if (::fsync(fd) != 0) {
+  } else if (file_calls::fsync(fd) != 0) {
     step = "sync";
   }
   int err = errno;
@@ -324,7 +372,7 @@ bool SaveRecord::flush() {
     step = "close";
     err = errno;
   }
-  if (!step && ::rename(tmpName.data(), file_.c_str()) != 0) {
+  if (!step && file_calls::rename(tmpName.data(), file_.c_str()) != 0) {
     step = "replace";
     err = errno;
   }

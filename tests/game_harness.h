@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,17 @@
 #include "shell/mainclass.h"
 
 namespace testgame {
+
+// Thrown by a failed lookup of a path: the test has its failure and ends there.
+struct MissingClip : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] inline void failMissing(const std::string& path, const std::string& where) {
+  std::string what = "no '" + path + "' on " + where;
+  ADD_FAILURE() << what;
+  throw MissingClip(what);
+}
 
 class GameHarness : public ::testing::Test {
  public:
@@ -86,12 +98,12 @@ class GameHarness : public ::testing::Test {
     const plat::Settings& s = rt().settings();
     return {0, 0, static_cast<double>(s.designWidth), static_cast<double>(s.designHeight)};
   }
-  // The object at a path below pathRoot().
+  // The object at a path below pathRoot(). A missing one fails the test and ends it there, so
+  // that no caller goes on with nothing.
   plat::Clip* at(const std::string& path) {
     plat::Clip* root = pathRoot();
     plat::Clip* c = root ? root->find(path) : nullptr;
-    EXPECT_NE(c, nullptr) << "no '" << path << "' on "
-                          << (root ? root->currentLabel() : std::string("no scene"));
+    if (!c) failMissing(path, root ? root->currentLabel() : std::string("no scene"));
     return c;
   }
   // Presses and releases at the centre of the object's visible part, hit-tested like a real

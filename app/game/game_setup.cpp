@@ -29,8 +29,16 @@ std::unique_ptr<plat::Runtime> prepareRuntime(const GameOptions& options) {
   }
   if (options.nameTags) settings.nameTags = true;
   auto rt = std::make_unique<plat::Runtime>(std::move(settings), options.headless);
-  rt->saveFolder =
-      options.saveDir.empty() ? plat::SaveRecord::defaultFolder("plonvik") : options.saveDir;
+  rt->saveFolder = options.saveDir;
+  if (rt->saveFolder.empty()) {
+    if (auto folder = plat::SaveRecord::defaultFolder("plonvik")) {
+      rt->saveFolder = *folder;
+    } else {
+      std::cerr << "plonvik: no save folder: neither XDG_DATA_HOME nor HOME is an absolute path "
+                   "and the password database gives no home; progress will not be saved this "
+                   "run (--save-dir DIR chooses a folder)\n";
+    }
+  }
   // The C++ classes come first so that the manifests' check of placed classes knows them.
   shell::registerClasses(rt->library());
   levels::registerLevels(rt->library());

@@ -12,7 +12,7 @@ namespace game {
 
 struct GameOptions {
   std::filesystem::path assets;   // holds settings.json and manifest/*.json
-  std::filesystem::path saveDir;  // empty: the user's data folder
+  std::filesystem::path saveDir;  // empty: the user's data folder, if one is found
   bool headless = true;
   bool nameTags = false;  // turns the settings' name tags on
   // The manifests converted by the build, used when they were made from assets' own files;

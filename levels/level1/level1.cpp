@@ -15,7 +15,7 @@ ta::LevelTables build() {
   ta::LevelTables t;
   t.scene = "level1";
   ta::SceneConfig& c = t.config;
-  c.level = 1;
+  c.number = 1;
   c.items = kItems;
   c.itemFlags = 30;
   c.progressFlags = 34;
@@ -32,7 +32,7 @@ ta::LevelTables build() {
   c.checks = checks();
   t.iconStem = "l1_obj";
   t.clips = clipScripts();
-  t.clips.merge(copyScripts());
+  for (auto& c : copyScripts()) t.clips.push_back(std::move(c));
   t.dials = dials();
   t.mirrors = {mirror()};
   return t;

@@ -25,8 +25,8 @@ std::vector<ta::ItemPanel> itemPanels();         // level1_items.cpp
 std::vector<int> advertItems();                  // level1_items.cpp
 // Clip class -> state scripts: the level's holders, containers and controls
 // (level1_clips.cpp) and the main view's copies (level1_copies.cpp).
-std::map<std::string, ta::ClipScript> clipScripts();
-std::map<std::string, ta::ClipScript> copyScripts();
+std::vector<ta::ClipScript> clipScripts();
+std::vector<ta::ClipScript> copyScripts();
 std::vector<ta::DialSetup> dials();  // level1_puzzles.cpp
 ta::MirrorSetup mirror();
 

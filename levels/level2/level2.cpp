@@ -17,7 +17,7 @@ ta::LevelTables build() {
   ta::LevelTables t;
   t.scene = "level2";
   ta::SceneConfig& c = t.config;
-  c.level = 2;
+  c.number = 2;
   c.items = kItems;
   c.itemFlags = kItems;
   c.progressFlags = 59;
@@ -27,8 +27,24 @@ ta::LevelTables build() {
   c.bar.neverRemoved = {19};  // item 19 leaves only with item 3
   c.bar.removesWith = {{3, 19}};
   c.bar.counted = {
-      {25, "ball", "bl", 15, "ballcount", "blcnt", "Ball", "Balls", "addball"},
-      {7, "cell", "cl", 2, "cellcount", "clcnt", "Battery", "Batteries", "addcell"},
+      {.item = 25,
+       .pieceStem = "ball",
+       .flagStem = "bl",
+       .pieceCount = 15,
+       .heldField = "ballcount",
+       .everField = "blcnt",
+       .one = "Ball",
+       .many = "Balls",
+       .handler = "addball"},
+      {.item = 7,
+       .pieceStem = "cell",
+       .flagStem = "cl",
+       .pieceCount = 2,
+       .heldField = "cellcount",
+       .everField = "clcnt",
+       .one = "Battery",
+       .many = "Batteries",
+       .handler = "addcell"},
   };
   c.panels = itemPanels();
   c.advertItems = {1};
@@ -45,7 +61,7 @@ ta::LevelTables build() {
   c.custom.insert(counted.begin(), counted.end());
   t.iconStem = "l2_obj";
   t.clips = clipScripts();
-  t.clips.merge(panelScripts());
+  for (auto& c : panelScripts()) t.clips.push_back(std::move(c));
   t.icons = iconScripts();
   t.dials = dials();
   t.orderedDials = {orderedDial()};

@@ -29,9 +29,9 @@ std::map<std::string, ta::CustomUse> countedHandlers();  // level2_counted_uses.
 std::vector<ta::ItemPanel> itemPanels();                 // level2_items.cpp
 // Clip class -> state scripts: containers and scene clips (level2_clips.cpp), panel
 // contents (level2_panels.cpp) and the bar icons with pieces of their own.
-std::map<std::string, ta::ClipScript> clipScripts();
-std::map<std::string, ta::ClipScript> panelScripts();
-std::map<std::string, ta::ClipScript> iconScripts();
+std::vector<ta::ClipScript> clipScripts();
+std::vector<ta::ClipScript> panelScripts();
+std::vector<ta::ClipScript> iconScripts();
 std::vector<ta::DialSetup> dials();  // level2_puzzles.cpp
 ta::OrderedDialSetup orderedDial();
 ta::KeyboardSetup keyboard();

@@ -9,7 +9,7 @@ namespace levels::level2 {
 namespace {
 
 const ta::ClipScript& lockScript() {
-  return tables().clips.at("l2_box_862");
+  return *ta::scriptOf(tables().clips, "l2_box_862");
 }
 
 plat::Clip* display(plat::Clip& lock) {

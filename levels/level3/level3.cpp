@@ -10,7 +10,7 @@ namespace {
 
 LevelTables build() {
   LevelTables t;
-  t.level = "level3";
+  t.scene = "level3";
   t.number = 3;
   t.items = 10;
   t.targets = 6;

@@ -11,7 +11,7 @@ namespace {
 
 LevelTables build() {
   LevelTables t;
-  t.level = "level4";
+  t.scene = "level4";
   t.number = 4;
   t.items = 23;
   t.targets = 15;

@@ -10,7 +10,7 @@ namespace {
 
 LevelTables build() {
   LevelTables t;
-  t.level = "level5";
+  t.scene = "level5";
   t.number = 5;
   t.items = 10;
   t.targets = 6;

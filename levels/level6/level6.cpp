@@ -12,15 +12,33 @@ namespace {
 // fuses.
 std::vector<CountedItem> counted() {
   return {
-      {3, "g", {15, 16, 17, 18}, 4, "gvarr", "gcout", "txt1"},
-      {4, "t", {11, 12, 13, 14}, 4, "tvarr", "tcout", "txt2"},
-      {5, "q", {1, 2, 3, 4}, 4, "qvarr", "qcout", "txt3"},
+      {.item = 3,
+       .flagStem = "g",
+       .pieceNumbers = {15, 16, 17, 18},
+       .fullSet = 4,
+       .fullSetFlag = "gvarr",
+       .heldField = "gcout",
+       .text = "txt1"},
+      {.item = 4,
+       .flagStem = "t",
+       .pieceNumbers = {11, 12, 13, 14},
+       .fullSet = 4,
+       .fullSetFlag = "tvarr",
+       .heldField = "tcout",
+       .text = "txt2"},
+      {.item = 5,
+       .flagStem = "q",
+       .pieceNumbers = {1, 2, 3, 4},
+       .fullSet = 4,
+       .fullSetFlag = "qvarr",
+       .heldField = "qcout",
+       .text = "txt3"},
   };
 }
 
 LevelTables build() {
   LevelTables t;
-  t.level = "level6";
+  t.scene = "level6";
   t.number = 6;
   t.items = 7;
   t.targets = 8;

@@ -21,7 +21,7 @@ std::vector<std::string> ownFlags() {
 
 LevelTables build() {
   LevelTables t;
-  t.level = "level7";
+  t.scene = "level7";
   t.number = 7;
   t.items = 12;
   t.targets = 25;
@@ -35,7 +35,14 @@ LevelTables build() {
   t.puzzles = puzzles();
   std::vector<int> balls;
   for (int k = 1; k <= kBalls; ++k) balls.push_back(k);
-  t.counted = {{kBallItem, "tk", balls, kBalls, "gvarr", "gcout", "txt1", "ball"}};
+  t.counted = {{.item = kBallItem,
+                .flagStem = "tk",
+                .pieceNumbers = balls,
+                .fullSet = kBalls,
+                .fullSetFlag = "gvarr",
+                .heldField = "gcout",
+                .text = "txt1",
+                .pieceStem = "ball"}};
   t.extraFlags = ownFlags();
   t.frame = revisedFrame();
   return t;

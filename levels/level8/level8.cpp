@@ -11,7 +11,7 @@ namespace {
 
 LevelTables build() {
   LevelTables t;
-  t.level = "level8";
+  t.scene = "level8";
   t.number = 8;
   t.items = 10;
   t.targets = 5;
@@ -25,7 +25,14 @@ LevelTables build() {
   t.clips = clips();
   t.puzzles = puzzles();
   // Item 1 stands for the four papers.
-  t.counted = {{1, "tk", {1, 2, 3, 4}, 4, "gvarr", "gcout", "txt1", "paper"}};
+  t.counted = {{.item = 1,
+                .flagStem = "tk",
+                .pieceNumbers = {1, 2, 3, 4},
+                .fullSet = 4,
+                .fullSetFlag = "gvarr",
+                .heldField = "gcout",
+                .text = "txt1",
+                .pieceStem = "paper"}};
   t.extraFlags = {"ph1", "ph2", "ph3", "ph4"};  // the papers up on the board
   t.frame = revisedFrame();
   // The last level: no level after it to unlock, and the totals page follows.

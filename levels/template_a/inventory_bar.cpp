@@ -29,7 +29,7 @@ InventoryBar::InventoryBar(plat::Clip& host, kit::FlagStore& flags, BarConfig co
   ever_.assign(config_.counted.size(), 0);
   slots_.resize(static_cast<std::size_t>(std::max(config_.slots, 0)) + 1);
   icons_.resize(static_cast<std::size_t>(std::max(config_.items, 0)) + 1);
-  for (auto& c : config_.counted) flags_.addFamily(c.flagStem, 1, c.pieces);
+  for (auto& c : config_.counted) flags_.addFamily(c.flagStem, 1, c.pieceCount);
 }
 
 plat::Clip* InventoryBar::named(const char* name) const {
@@ -194,7 +194,7 @@ bool InventoryBar::pickUpPiece(plat::Clip* piece, const CountedItem& counted) {
   if (!piece) return false;
   int n = piece->numberAfter(counted.pieceStem);
   int& h = held(counted.item);
-  if (n < 1 || n > counted.pieces || !icon(counted.item)) return false;
+  if (n < 1 || n > counted.pieceCount || !icon(counted.item)) return false;
   if (flags_.at(counted.flagStem, n)) {  // the same piece shown in two places counts once
     piece->visible = false;
     return false;

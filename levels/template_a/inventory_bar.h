@@ -26,7 +26,7 @@ struct CountedItem {
   int item = 0;
   std::string pieceStem;     // pickup names: "ball" N
   std::string flagStem;      // piece N picked: "bl" N
-  int pieces = 0;            // pieces 1 .. pieces lie in the level
+  int pieceCount = 0;        // pieces 1 .. pieceCount lie in the level
   std::string heldField;     // held pieces, "ballcount"
   std::string everField;     // pieces ever picked, "blcnt"
   std::string one, many;     // hover words: 1 "Ball", 3 "Balls"

@@ -75,7 +75,7 @@ void OptionsPanelClip::addedToStage() {
   kit::arm(*walk, plat::EventType::Tap, "walk_fun", [](plat::Event& ev) {
     SceneA* scene = sceneOf(ev.currentTarget);
     if (!scene) return;
-    std::string key = "walkthrough" + std::to_string(scene->config().level);
+    std::string key = "walkthrough" + std::to_string(scene->config().number);
     plat::rt().links().open(plat::rt().settings().link(key));
   });
 }

@@ -20,16 +20,15 @@ void registerLevel(plat::Library& library, const LevelTables& t) {
   registerScene(library, t.scene, t.config);
   for (int n = 1; n <= t.config.items; ++n) {
     std::string name = t.iconStem + std::to_string(n);
-    if (auto it = t.icons.find(name); it != t.icons.end()) {
-      const ClipScript& script = it->second;
-      library.registerClass(name, [&script] { return std::make_shared<ScriptedIcon>(script); });
+    if (const ClipScript* script = scriptOf(t.icons, name)) {
+      library.registerClass(name, [script] { return std::make_shared<ScriptedIcon>(*script); });
     } else {
       library.registerClass<ItemIcon>(name);
     }
   }
-  for (const auto& [name, script] : t.clips)
-    library.registerClass(name,
-                          [&script = script] { return std::make_shared<ScriptedClip>(script); });
+  for (const auto& script : t.clips)
+    library.registerClass(script.symbol,
+                          [&script] { return std::make_shared<ScriptedClip>(script); });
   for (const auto& d : t.dials) registerDial(library, d);
   for (const auto& d : t.orderedDials) registerOrderedDial(library, d);
   for (const auto& k : t.keyboards) registerKeyboard(library, k);

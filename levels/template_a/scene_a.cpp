@@ -18,7 +18,7 @@ BarConfig barConfigOf(const SceneConfig& c) {
 }  // namespace
 
 void declareFlags(kit::FlagStore& flags, const SceneConfig& config) {
-  for (auto& c : config.bar.counted) flags.addFamily(c.flagStem, 1, c.pieces);
+  for (auto& c : config.bar.counted) flags.addFamily(c.flagStem, 1, c.pieceCount);
   flags.addFamily("ph", 1, config.progressFlags);
   flags.addFamily("n", 1, config.itemFlags);
   flags.addFamily("h", 1, config.itemFlags);
@@ -27,7 +27,7 @@ void declareFlags(kit::FlagStore& flags, const SceneConfig& config) {
 }
 
 SceneA::SceneA(const SceneConfig& config)
-    : kit::LevelScene("level" + std::to_string(config.level), config.level, config.end),
+    : kit::LevelScene("level" + std::to_string(config.number), config.number, config.end),
       config_(config),
       bar_(*this, flags_, barConfigOf(config)),
       selection_(*this),

@@ -141,9 +141,10 @@ struct View {
   std::vector<Rule> rules;
 };
 
-// The state scripts of a level clip: rules by state number.
+// The state scripts of one library symbol: each state's rules run on every entry of it.
 struct ClipScript {
-  std::map<int, std::vector<Rule>> states;
+  std::string symbol;
+  std::vector<std::pair<int, std::vector<Rule>>> states;
 };
 
 // One rule of an item panel's close handler.
@@ -219,10 +220,10 @@ struct SubHotspot {
 using CustomUse = std::function<void(SceneA& scene, plat::Clip& owner, plat::Clip& control)>;
 
 struct SceneConfig {
-  int level = 1;
-  kit::LevelEnd end;      // the "endpage" view's end of the level
-  int items = 0;          // item icons obj1 .. objN
-  int itemFlags = 0;      // nN, hN and miN for N 1 .. itemFlags
+  int number = 1;     // the level: its scene "level" N, its interval tIdN, timerFuncN, scoreFuncN
+  kit::LevelEnd end;  // the "endpage" view's end of the level
+  int items = 0;      // item icons obj1 .. objN
+  int itemFlags = 0;  // nN, hN and miN for N 1 .. itemFlags
   int progressFlags = 0;  // ph1 .. phN
   std::vector<std::string> extraFlags;
   BarConfig bar;

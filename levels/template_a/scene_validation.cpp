@@ -10,7 +10,7 @@ namespace levels::template_a {
 
 std::vector<std::string> checkTables(const SceneConfig& config) {
   std::vector<std::string> problems;
-  std::string level = "level" + std::to_string(config.level);
+  std::string level = "level" + std::to_string(config.number);
   auto report = [&](const std::string& what) { problems.push_back(level + ": " + what); };
   kit::FlagStore flags;
   declareFlags(flags, config);

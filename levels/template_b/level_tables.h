@@ -86,7 +86,7 @@ struct DialSpec {
 };
 
 struct LevelTables {
-  std::string level;                  // the scene class, "level3"; names the level in every message
+  std::string scene;                  // the scene class, "level3"; names the level in every message
   int number = 0;                     // its interval tIdN, timerFuncN and scoreFuncN
   int items = 0;                      // item icons stobj1 .. stobjN
   int targets = 0;                    // item targets hitstobj1 .. hitstobjM

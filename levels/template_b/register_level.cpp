@@ -11,7 +11,7 @@ namespace levels::template_b {
 void registerLevel(plat::Library& library, const LevelTables& tables,
                    plat::Library::Factory scene) {
   kit::reportProblems(checkTables(tables));
-  library.registerClass(tables.level, std::move(scene));
+  library.registerClass(tables.scene, std::move(scene));
   for (const auto& c : tables.clips)
     library.registerClass(c.symbol, [&c] { return std::make_shared<TableClip>(c); });
   for (const auto& p : tables.puzzles)

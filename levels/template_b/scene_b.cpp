@@ -9,7 +9,7 @@
 namespace levels::template_b {
 
 SceneB::SceneB(const LevelTables& tables)
-    : kit::LevelScene(tables.level, tables.number, tables.end), tables_(tables) {
+    : kit::LevelScene(tables.scene, tables.number, tables.end), tables_(tables) {
   declareFlags(flags, tables_);
   bg1array.push_back("");
   for (const auto& label : tables_.hotspots) bg1array.push_back(label);
@@ -31,7 +31,7 @@ void SceneB::exposeFields() {
   for (int p = 0; p < paging().arrowFlags() && p < StorageBar::kArrowFlags; ++p)
     expose("inVar" + std::to_string(p + 1), &bar.inVar[static_cast<std::size_t>(p)]);
   for (std::size_t c = 0; c < tables_.counted.size(); ++c)
-    expose(tables_.counted[c].count,
+    expose(tables_.counted[c].heldField,
            [this, c] { return plat::Value(c < bar.counts.size() ? double(bar.counts[c]) : 0.0); });
 }
 
@@ -48,7 +48,7 @@ void SceneB::addedToStage() {
 // At the first view entry, before its script, so that no pickup can come before it: a scene
 // whose first state holds no view has no bar before that.
 void SceneB::startBar() {
-  bar.start(*this, tables_.items, tables_.level, paging(), &tables_.counted);
+  bar.start(*this, tables_.items, tables_.scene, paging(), &tables_.counted);
   for (int n = 1; n <= tables_.items; ++n) {
     plat::Clip* icon = bar.icon(n);
     if (!icon) continue;

@@ -73,7 +73,7 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
         int counted = a.n;
         if (counted < 1 || counted > static_cast<int>(tables_.counted.size())) return;
         const CountedItem& item = tables_.counted[static_cast<std::size_t>(counted - 1)];
-        if (flags.get(item.letter + std::to_string(numberInPath(a.path, item.stem))))
+        if (flags.get(item.flagStem + std::to_string(numberInPath(a.path, item.pieceStem))))
           c->visible = false;
         kit::arm(*c, frame().controlEvent, "addfun" + std::to_string(counted),
                  [this, counted](plat::Event& ev) { pickUpPiece(counted, ev.currentTarget); });

@@ -142,12 +142,12 @@ void SceneB::pickUpPiece(int c, plat::Clip* piece) {
   if (!piece || c < 1 || c > static_cast<int>(tables_.counted.size())) return;
   const CountedItem& item = tables_.counted[static_cast<std::size_t>(c - 1)];
   // Only the set's own pieces count: a name outside it changes nothing.
-  int k = piece->numberAfter(item.stem);
+  int k = piece->numberAfter(item.pieceStem);
   bool ofTheSet = false;
-  for (int n : item.pieces) ofTheSet = ofTheSet || n == k;
+  for (int n : item.pieceNumbers) ofTheSet = ofTheSet || n == k;
   if (!ofTheSet) return;
   piece->visible = false;
-  flags.set(item.letter + std::to_string(k));
+  flags.set(item.flagStem + std::to_string(k));
   bar.addCountedPiece(c);
   if (bar.fullSet[static_cast<std::size_t>(c - 1)]) flags.set(item.fullSetFlag);
   bar.afterPickup();

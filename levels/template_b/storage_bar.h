@@ -12,17 +12,18 @@
 
 namespace levels::template_b {
 
-// A counted item: one bar item standing for a set of pieces (pickups `stem` N), with a count
-// text on its icon. Piece N sets the flag `letter` N; the `fullSet`-th piece sets `fullSetFlag`.
+// A counted item: one bar item standing for a set of pieces (pickups `pieceStem` N), with a
+// count text on its icon. Piece N sets the flag `flagStem` N; the `fullSet`-th piece sets
+// `fullSetFlag`.
 struct CountedItem {
   int item = 0;
-  std::string letter;       // g: piece 15 sets g15
-  std::vector<int> pieces;  // the pieces' numbers, so the scene declares their flags
+  std::string flagStem;           // g: piece 15 sets g15
+  std::vector<int> pieceNumbers;  // so the scene declares their flags
   int fullSet = 0;
-  std::string fullSetFlag;     // gvarr
-  std::string count;           // the scene field of the count, gcout
-  std::string text;            // the count text inside the item's icon, txt1
-  std::string stem = "thing";  // the pieces' names: "thing" N, or "ball" N in level seven
+  std::string fullSetFlag;          // gvarr
+  std::string heldField;            // the scene field of the held pieces' count, gcout
+  std::string text;                 // the count text inside the item's icon, txt1
+  std::string pieceStem = "thing";  // the pieces' names: "thing" N, or "ball" N in level seven
 };
 
 class StorageBar {

@@ -48,7 +48,7 @@ class TableChecker {
 
  private:
   void problem(const std::string& where, const std::string& what) {
-    problems_.push_back(t_.level + ": " + where + ": " + what);
+    problems_.push_back(t_.scene + ": " + where + ": " + what);
   }
   bool known(const std::string& l) const { return labels_.count(l) != 0; }
   void label(const std::string& where, const std::string& l) {
@@ -122,7 +122,7 @@ class TableChecker {
             problem(where, "counted item " + std::to_string(a.n) + " of '" + a.path + "'");
           else {
             const CountedItem& c = t_.counted[static_cast<std::size_t>(a.n - 1)];
-            flag(where, c.letter + std::to_string(numberInPath(a.path, c.stem)));
+            flag(where, c.flagStem + std::to_string(numberInPath(a.path, c.pieceStem)));
           }
           break;
         case Do::CountDown:
@@ -183,8 +183,8 @@ class TableChecker {
     for (const auto& c : t_.counted) {
       std::string where = "counted item " + std::to_string(c.item);
       item(where, c.item);
-      if (c.letter.empty() || c.count.empty() || c.text.empty() || c.fullSetFlag.empty())
-        problem(where, "a counted item needs its letter, count, text and full-set flag");
+      if (c.flagStem.empty() || c.heldField.empty() || c.text.empty() || c.fullSetFlag.empty())
+        problem(where, "a counted item needs its flag stem, held field, text and full-set flag");
       if (c.fullSet < 1) problem(where, "a full set of " + std::to_string(c.fullSet));
     }
   }
@@ -288,7 +288,7 @@ class ClassChecker {
 
  private:
   void problem(const std::string& where, const std::string& what) {
-    problems_.push_back(t_.level + ": " + where + ": " + what);
+    problems_.push_back(t_.scene + ": " + where + ": " + what);
   }
   void need(const std::string& where, const plat::ClipClass& cls, int state,
             const std::string& path) {

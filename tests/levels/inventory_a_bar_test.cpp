@@ -339,7 +339,14 @@ TEST_F(InventoryBarA, CountedPiecesShareTheirItemsSlot) {
   two.items = 37;
   two.neverRemoved = {19};
   two.removesWith = {{3, 19}};
-  two.counted = {{25, "ball", "bl", 15, "ballcount", "blcnt", "Ball", "Balls"}};
+  two.counted = {{.item = 25,
+                  .pieceStem = "ball",
+                  .flagStem = "bl",
+                  .pieceCount = 15,
+                  .heldField = "ballcount",
+                  .everField = "blcnt",
+                  .one = "Ball",
+                  .many = "Balls"}};
   build(two);
   pickAll({1});
   const ta::CountedItem& balls = bar->config().counted[0];

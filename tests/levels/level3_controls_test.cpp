@@ -19,8 +19,10 @@ TEST_F(Level3Controls, ThePanelsControlsTakeTheirTaps) {
     select(item);
     wait(500);
     if (item == 3) tap("panel3_mc.oh");
-    expectReachable(at(panel), panel);
-    expectReachable(at("storagedevice"), panel + " open");
+    // The close button, and the control of panels two and three.
+    EXPECT_GE(controlsReachable(at(panel), panel), item == 1 ? 1 : 2);
+    // The other items' icons.
+    EXPECT_GE(controlsReachable(at("storagedevice"), panel + " open"), 2);
     tap(panel + ".close" + std::to_string(item) + "_mc");
     wait(500);
   }

@@ -15,10 +15,11 @@ TEST_F(Level4Controls, TheMapsControlsAndTheBarTakeTheirTapsWhileItsPanelIsOpen)
   give(11);
   select(9);
   wait(500);
-  expectReachable(at("panel1_mc"), "map closed");
+  // The close button and the map's latch, then the close button and the map's place.
+  EXPECT_GE(controlsReachable(at("panel1_mc"), "map closed"), 2);
   tap("panel1_mc.map1.pk");
-  expectReachable(at("panel1_mc"), "map open");
-  expectReachable(at("storagedevice"), "panel open");
+  EXPECT_GE(controlsReachable(at("panel1_mc"), "map open"), 2);
+  EXPECT_GE(controlsReachable(at("storagedevice"), "panel open"), 1);  // item 11's icon
   EXPECT_TRUE(at("panel1_mc.map1.hitstobj3")->buttonMode);
   tap("panel1_mc.close1_mc");
 }

@@ -16,16 +16,17 @@ TEST_F(Level5Controls, ThePanelsControlsTakeTheirTaps) {
     enterLevel();
     wait(100);
     give(item);
+    give(10);  // an item of no panel, so that the bar holds an icon to tap beside the panel's
     std::string panel = "panel" + std::to_string(item) + "_mc";
     select(item);
     wait(500);
-    expectReachable(at(panel), panel);
+    EXPECT_GE(controlsReachable(at(panel), panel), 2);  // the close button and the panel's own
     if (item == 4) {
       tap("panel4_mc.dsscopy_441.pk3");
-      expectReachable(at(panel), panel + " open");
+      EXPECT_GE(controlsReachable(at(panel), panel + " open"), 3);  // and the item it showed
       EXPECT_TRUE(at("panel4_mc.dsscopy_441.thing2")->buttonMode);
     }
-    expectReachable(at("storagedevice"), panel + " open");
+    EXPECT_GE(controlsReachable(at("storagedevice"), panel + " open"), 1);  // item 10's icon
     tap(panel + ".close" + std::to_string(item) + "_mc");
     wait(500);
   }

@@ -12,6 +12,7 @@
 #include "levels/level8/own_clips.h"
 #include "levels/level8/scene_port.h"
 #include "platform/runtime.h"
+#include "tests/game_harness.h"
 
 namespace level8test {
 
@@ -56,7 +57,11 @@ class Level8Clips : public ::testing::Test {
     c->x = x, c->y = y;
     return scene->addChild(c);
   }
-  plat::Clip* at(const std::string& path) { return scene->find(path); }
+  plat::Clip* at(const std::string& path) {
+    plat::Clip* c = scene->find(path);
+    if (!c) testgame::failMissing(path, scene->name());
+    return c;
+  }
   plat::Clip* blocker() { return scene->child("stop_mc"); }
   void wait(plat::Ms ms) { rt.advanceBy(ms); }
   plat::Point centreOf(const std::string& path) {

@@ -15,8 +15,13 @@ using levels::template_b::StorageBar;
 constexpr double kPitch = 94;
 
 // Item 3 stands for four pieces, its count shown in its icon's txt1.
-const std::vector<levels::template_b::CountedItem> kCounted = {
-    {3, "g", {1, 2, 3, 4}, 4, "gvarr", "gcout", "txt1"}};
+const std::vector<levels::template_b::CountedItem> kCounted = {{.item = 3,
+                                                                .flagStem = "g",
+                                                                .pieceNumbers = {1, 2, 3, 4},
+                                                                .fullSet = 4,
+                                                                .fullSetFlag = "gvarr",
+                                                                .heldField = "gcout",
+                                                                .text = "txt1"}};
 
 // Window place 1 to 5 of a bar position, or 0 outside the window.
 int windowPlace(double y) {

@@ -35,8 +35,10 @@ class TemplateAGame : public testgame::LevelHarness<ta::SceneA> {
   void select(int item) {
     int k = bar().slotOf(item);
     ASSERT_NE(k, 0) << "item " << item << " is not in the bar";
-    while ((k - 1) / 5 > bar().scount1) tap("next_inv");
-    while ((k - 1) / 5 < bar().scount1) tap("prev_inv");
+    // A bar that does not page stops the test instead of spinning: no bar has ten pages.
+    for (int n = 0; n < 10 && (k - 1) / 5 > bar().scount1; ++n) tap("next_inv");
+    for (int n = 0; n < 10 && (k - 1) / 5 < bar().scount1; ++n) tap("prev_inv");
+    ASSERT_EQ((k - 1) / 5, bar().scount1) << "the bar does not page to item " << item;
     tap("inventory.obj" + std::to_string(item));
   }
   // Puts an item into the bar as its pickup would, wherever the player found it.

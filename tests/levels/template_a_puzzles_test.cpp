@@ -97,7 +97,7 @@ class TemplateAPuzzles : public Level1Game {
     sceneClass.children.push_back(placed("inventory", "t2_inventory", 0, 0, 1, views));
     lib.addClass(sceneClass);
 
-    config.level = 2;
+    config.number = 2;
     config.items = 37;
     config.itemFlags = 37;
     config.progressFlags = 59;
@@ -138,7 +138,10 @@ class TemplateAPuzzles : public Level1Game {
   void turnTo(int k, int state) {
     plat::Clip* p = two->find("puzzle.s" + std::to_string(k));
     ASSERT_NE(p, nullptr);
-    while (p->currentState() != state) tapIn("puzzle.s" + std::to_string(k));
+    // A dial that does not turn stops the test: a whole turn passes every state once.
+    for (int n = 0; n < p->totalStates() && p->currentState() != state; ++n)
+      tapIn("puzzle.s" + std::to_string(k));
+    ASSERT_EQ(p->currentState(), state) << "puzzle.s" << k;
   }
   bool& flag2(const std::string& name) { return *two->flag(name); }
   void give2(int item) {

@@ -130,8 +130,10 @@ TEST_P(TemplateBControls, TheMainViewsControlsShowTheHand) {
 
 // Each panel opened by its item: its close shows no hand, the press leaves the panel open and
 // the release closes it.
-TEST_P(TemplateBControls, PanelsCloseOnTheReleaseOfACloseWithoutTheHand) {
-  if (row().panelItems.empty()) GTEST_SKIP() << "the level's own test covers it";
+// Levels whose panels their own tests cover are left out.
+using TemplateBPanels = TemplateBControls;
+
+TEST_P(TemplateBPanels, CloseOnTheReleaseOfACloseWithoutTheHand) {
   toStart();
   for (int item : row().panelItems) give(item);
   for (std::size_t k = 0; k < scene()->tables().panels.size(); ++k) {
@@ -154,9 +156,11 @@ TEST_P(TemplateBControls, PanelsCloseOnTheReleaseOfACloseWithoutTheHand) {
   }
 }
 
-TEST_P(TemplateBControls, NoItemShowsBeforeItsPlaceIsOpen) {
+// Levels whose own tests cover where their items show are left out.
+using TemplateBItemPlaces = TemplateBControls;
+
+TEST_P(TemplateBItemPlaces, NoItemShowsBeforeItsPlaceIsOpen) {
   const std::set<int>& later = row().foundLater;
-  if (later.empty()) GTEST_SKIP() << "the level's own test covers it";
   toStart();
   for (const char* v : row().views) {
     const auto& skip = row().reachedOpenOnly;
@@ -171,9 +175,18 @@ TEST_P(TemplateBControls, NoItemShowsBeforeItsPlaceIsOpen) {
         game::visibleArea(*at("storagedevice.stobj" + std::to_string(n)), display()).empty());
 }
 
+auto byLevel = [](const ::testing::TestParamInfo<ControlsRow>& info) {
+  return "level" + std::to_string(info.param.level);
+};
 INSTANTIATE_TEST_SUITE_P(LevelsThreeToEight, TemplateBControls, ::testing::ValuesIn(kLevels),
-                         [](const ::testing::TestParamInfo<ControlsRow>& info) {
-                           return "level" + std::to_string(info.param.level);
-                         });
+                         byLevel);
+INSTANTIATE_TEST_SUITE_P(LevelsThreeToEight, TemplateBPanels,
+                         ::testing::ValuesIn(templatebtest::rowsWhere(
+                             kLevels, [](const ControlsRow& r) { return !r.panelItems.empty(); })),
+                         byLevel);
+INSTANTIATE_TEST_SUITE_P(LevelsThreeToEight, TemplateBItemPlaces,
+                         ::testing::ValuesIn(templatebtest::rowsWhere(
+                             kLevels, [](const ControlsRow& r) { return !r.foundLater.empty(); })),
+                         byLevel);
 
 }  // namespace

@@ -365,9 +365,10 @@ TEST_P(TemplateBDials, EveryMissingPreconditionKeepsItShut) {
 
 // A precondition that comes true after the dials stand on target solves nothing by itself;
 // the next tap that leaves them on target does.
-TEST_P(TemplateBDials, WithoutThePreconditionNothingSolvesUntilTheNextTapAfterIt) {
+using TemplateBDialsWithPreconditions = TemplateBDials;
+
+TEST_P(TemplateBDialsWithPreconditions, WithoutThemNothingSolvesUntilTheNextTapAfterThem) {
   const DialRow& d = row();
-  if (d.needs.empty()) GTEST_SKIP() << d.cls << " has no precondition";
   enter();
   int before = ads();
   expectShutOnTarget(before);
@@ -382,10 +383,19 @@ TEST_P(TemplateBDials, WithoutThePreconditionNothingSolvesUntilTheNextTapAfterIt
   EXPECT_TRUE(flag(d.sets));
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelsThreeToEight, TemplateBDials, ::testing::ValuesIn(kDials),
-                         [](const ::testing::TestParamInfo<DialRow>& info) {
-                           return "level" + std::to_string(info.param.level) + "_" +
-                                  info.param.cls.substr(info.param.cls.rfind('.') + 1);
-                         });
+// Test names and failures show the row by its level and puzzle, not by its bytes.
+std::string rowName(const DialRow& d) {
+  return "level" + std::to_string(d.level) + "_" + d.cls.substr(d.cls.rfind('.') + 1);
+}
+void PrintTo(const DialRow& d, std::ostream* os) {
+  *os << rowName(d);
+}
+auto byRow = [](const ::testing::TestParamInfo<DialRow>& info) { return rowName(info.param); };
+
+INSTANTIATE_TEST_SUITE_P(LevelsThreeToEight, TemplateBDials, ::testing::ValuesIn(kDials), byRow);
+INSTANTIATE_TEST_SUITE_P(LevelsThreeToEight, TemplateBDialsWithPreconditions,
+                         ::testing::ValuesIn(templatebtest::rowsWhere(
+                             kDials, [](const DialRow& d) { return !d.needs.empty(); })),
+                         byRow);
 
 }  // namespace

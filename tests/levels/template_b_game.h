@@ -72,8 +72,10 @@ class TemplateBLevel : public testgame::LevelHarness<tb::SceneB> {
   void select(int item) {
     ASSERT_TRUE(bar().holds(item)) << "item " << item << " is not in the bar";
     int k = bar().refid[static_cast<std::size_t>(item)];
-    while ((k - 1) / 5 > bar().scount1) tap("next_inv");
-    while ((k - 1) / 5 < bar().scount1) tap("prev_inv");
+    // A bar that does not page stops the test instead of spinning: no bar has ten pages.
+    for (int n = 0; n < 10 && (k - 1) / 5 > bar().scount1; ++n) tap("next_inv");
+    for (int n = 0; n < 10 && (k - 1) / 5 < bar().scount1; ++n) tap("prev_inv");
+    ASSERT_EQ((k - 1) / 5, bar().scount1) << "the bar does not page to item " << item;
     tap("storagedevice.stobj" + std::to_string(item));
   }
   // Puts an item into the bar as its pickup would, wherever the player found it.
@@ -150,6 +152,13 @@ class TemplateBLevel : public testgame::LevelHarness<tb::SceneB> {
     }
     ++checked;
   }
+  // The sweep of one clip, with how many shown controls it checked there: a panel whose sweep
+  // finds fewer controls than it holds has not been checked.
+  int controlsReachable(plat::Clip* c, const std::string& where) {
+    int before = checked;
+    expectReachable(c, where);
+    return checked - before;
+  }
   // A disabled arrow lies under its shown blocker on purpose.
   bool blocked(const plat::Clip& c) {
     const char* blocker = c.name() == "next_inv" ? "nhit" : c.name() == "prev_inv" ? "phit" : "";
@@ -203,5 +212,15 @@ class TemplateBLevels : public TemplateBLevel, public ::testing::WithParamInterf
   }
   const Row& row() const { return this->GetParam(); }
 };
+
+// The rows of a table that a case says something of: a case is instantiated over these, and a
+// row it does not apply to is left out rather than skipped.
+template <class Row, std::size_t N, class Applies>
+std::vector<Row> rowsWhere(const Row (&rows)[N], Applies applies) {
+  std::vector<Row> out;
+  for (const Row& r : rows)
+    if (applies(r)) out.push_back(r);
+  return out;
+}
 
 }  // namespace templatebtest

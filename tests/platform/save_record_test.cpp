@@ -15,6 +15,12 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <system_error>
+
+#include "platform/file_calls.h"
+#include "platform/runtime.h"
+#include "platform/save_folder_lock.h"
+#include "tests/environment_variable.h"
 
 namespace plat {
 namespace {
@@ -455,40 +461,274 @@ TEST_F(SaveRecordTest, FailedReplaceRemovesTheTemporaryFile) {
   EXPECT_TRUE(fs::is_directory(r.file() / "occupied"));
 }
 
+using file_calls::Call;
+
+// Fails every call of one kind with `err`, the first `times` of them or all.
+file_calls::Fault failing(Call which, int err, int times = -1) {
+  return [which, err, times, count = 0](Call call) mutable {
+    if (call != which || (times >= 0 && count >= times)) return 0;
+    ++count;
+    return err;
+  };
+}
+
+std::string errnoText(int err) {
+  return std::error_code(err, std::generic_category()).message();
+}
+
 TEST_F(SaveRecordTest, FlushIntoReadOnlyFolderFailsAndKeepsTheOldRecord) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   SaveRecord r = openRecord();
   r.set("selectCnt", 7.0);
   ASSERT_TRUE(r.flush());
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
   r.set("selectCnt", 8.0);
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(r.flush());
-  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  bool flushed;
+  {
+    // What the folder answers anyone but root, who may write there all the same.
+    file_calls::InjectedFault readOnly(failing(Call::Create, EACCES));
+    flushed = r.flush();
+  }
+  std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(flushed);
+  EXPECT_NE(message.find(errnoText(EACCES)), std::string::npos) << message;
   EXPECT_EQ(storedValue("selectCnt"), Value(7.0));
+  EXPECT_EQ(namesIn(folder_), std::set<std::string>{"Plonvik.json"});
+}
+
+TEST_F(SaveRecordTest, AFlushThatFailsAtAnyStepKeepsTheOldRecordAndLeavesNoTemporaryFile) {
+  struct Case {
+    Call step;
+    int err;
+  };
+  const Case cases[] = {
+      {Call::Create, EMFILE}, {Call::Write, ENOSPC}, {Call::Write, EIO},
+      {Call::Sync, EIO},      {Call::Rename, EXDEV},
+  };
+  SaveRecord r = openRecord();
+  r.set("selectCnt", 7.0);
+  ASSERT_TRUE(r.flush());
+  const std::string oldBytes = readBytes(r.file());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(errnoText(c.err));
+    r.set("selectCnt", 8.0);
+    testing::internal::CaptureStderr();
+    bool flushed;
+    {
+      file_calls::InjectedFault fault(failing(c.step, c.err));
+      flushed = r.flush();
+    }
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(flushed);
+    EXPECT_NE(message.find(errnoText(c.err)), std::string::npos) << message;
+    EXPECT_EQ(readBytes(r.file()), oldBytes);
+    EXPECT_EQ(namesIn(folder_), std::set<std::string>{"Plonvik.json"});
+    EXPECT_EQ(*r.get("selectCnt"), Value(8.0)) << "values in memory stand after a failed flush";
+    // The next flush, with nothing wrong, writes.
+    r.set("selectCnt", 7.0);
+    ASSERT_TRUE(r.flush());
+  }
+}
+
+// A read the system fails is no damage: the record stays as it is for a later run, and this
+// run writes nothing over it.
+TEST_F(SaveRecordTest, ARecordTheSystemFailedToReadIsLeftAsItIsAndNotWrittenOver) {
+  struct Case {
+    Call call;
+    int err;
+  };
+  const Case cases[] = {
+      {Call::Read, EIO},    {Call::Read, ENOMEM}, {Call::Open, EMFILE}, {Call::Open, ENFILE},
+      {Call::Open, ENOMEM}, {Call::Open, EACCES}, {Call::Read, EINTR},  {Call::Read, EAGAIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(errnoText(c.err));
+    fs::remove_all(folder_);
+    {
+      SaveRecord first = openRecord();
+      first.set("selectCnt", 4.0);
+      ASSERT_TRUE(first.flush());
+    }
+    SaveRecord r("Plonvik", folder_);
+    const std::string bytes = readBytes(r.file());
+    std::string message, again;
+    bool flushed;
+    {
+      // Every call fails: one that is tried again does not get through either.
+      file_calls::InjectedFault fault(failing(c.call, c.err));
+      testing::internal::CaptureStderr();
+      r.open();
+      message = testing::internal::GetCapturedStderr();
+      EXPECT_FALSE(r.has("selectCnt"));
+      testing::internal::CaptureStderr();
+      r.open();
+      r.set("loc1", std::string("Suomi"));
+      flushed = r.flush();
+      again = testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(message, "save record: " + r.file().string() + " could not be read (" +
+                           errnoText(c.err) +
+                           "); it is left as it is and progress will not be saved this run\n");
+    EXPECT_EQ(again, "") << "said once";
+    EXPECT_FALSE(flushed);
+    EXPECT_FALSE(r.saves());
+    EXPECT_EQ(readBytes(r.file()), bytes);
+    EXPECT_EQ(namesIn(folder_), std::set<std::string>{"Plonvik.json"});
+    // The next run, with nothing wrong, finds the progress.
+    EXPECT_EQ(storedValue("selectCnt"), Value(4.0));
+  }
+}
+
+TEST_F(SaveRecordTest, AnInterruptedOrBusyReadIsTriedAgain) {
+  struct Case {
+    Call call;
+    int err;
+    int times;
+  };
+  const Case cases[] = {
+      {Call::Open, EINTR, 3},
+      {Call::Read, EINTR, 3},
+      {Call::Open, EAGAIN, 2},
+      {Call::Read, EAGAIN, 5},
+  };
+  {
+    SaveRecord first = openRecord();
+    first.set("selectCnt", 4.0);
+    ASSERT_TRUE(first.flush());
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(errnoText(c.err));
+    SaveRecord r("Plonvik", folder_);
+    testing::internal::CaptureStderr();
+    {
+      file_calls::InjectedFault fault(failing(c.call, c.err, c.times));
+      r.open();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(*r.get("selectCnt"), Value(4.0));
+    r.set("selectCnt", 5.0);
+    EXPECT_TRUE(r.flush());
+    EXPECT_EQ(storedValue("selectCnt"), Value(5.0));
+    r.set("selectCnt", 4.0);
+    ASSERT_TRUE(r.flush());
+  }
+}
+
+// A game that does not keep the folder reads its record and touches nothing in it: not the
+// temporary file of the other game's flush under way, not a damaged record, not the record.
+TEST_F(SaveRecordTest, AReadOnlyRecordReadsAndTouchesNothing) {
+  fs::create_directories(folder_);
+  const std::string good = R"({"format":1,"values":{"selectCnt":{"t":"number","v":4}}})";
+  const std::string flushUnderWay = "Plonvik.json.a1B2c3.tmp";
+  writeBytes(folder_ / flushUnderWay, "{\"format\":1,\"val");
+  for (const std::string& bytes : {good, "{\"format\":1,\"values\":"s}) {
+    SCOPED_TRACE(bytes);
+    writeBytes(folder_ / "Plonvik.json", bytes);
+    SaveRecord r("Plonvik", folder_, SaveAccess::ReadOnly);
+    testing::internal::CaptureStderr();
+    r.open();
+    r.open();
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.has("selectCnt"), bytes == good);
+    if (bytes == good) {
+      EXPECT_EQ(message, "");
+    } else {
+      EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+      EXPECT_NE(message.find(r.file().string() + " is damaged"), std::string::npos) << message;
+    }
+    r.set("selectCnt", 9.0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(r.flush());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(readBytes(folder_ / "Plonvik.json"), bytes);
+    EXPECT_EQ(namesIn(folder_), (std::set<std::string>{"Plonvik.json", flushUnderWay}));
+  }
+}
+
+// One game at a time keeps a save folder; a game with no save folder keeps its records in
+// memory.
+using SaveFolderTest = SaveRecordTest;
+
+TEST_F(SaveFolderTest, OneLockHolderAtATime) {
+  {
+    SaveFolderLock first(folder_);
+    ASSERT_TRUE(first.held()) << first.why();
+    const auto names = namesIn(folder_);
+    SaveFolderLock second(folder_);
+    EXPECT_FALSE(second.held());
+    EXPECT_EQ(second.why(), "another game is using it");
+    EXPECT_EQ(namesIn(folder_), names);
+  }
+  SaveFolderLock after(folder_);
+  EXPECT_TRUE(after.held()) << "the lock ends with its holder";
+}
+
+TEST_F(SaveFolderTest, AFolderThatCannotBeLockedIsNotHeldAndSaysWhy) {
+  struct Case {
+    const char* what;
+    fs::path folder;
+    const char* why;
+  };
+  std::ofstream(root_ / "plain_file") << "not a folder";
+  fs::create_directories(root_ / "folder" / SaveFolderLock::kFileName);
+  fs::create_directories(root_ / "pipe");
+  ASSERT_EQ(::mkfifo((root_ / "pipe" / SaveFolderLock::kFileName).c_str(), 0600), 0);
+  const Case cases[] = {
+      {"a file where the folder belongs", root_ / "plain_file" / "saves", "cannot be made ("},
+      {"a folder where the lock file belongs", root_ / "folder",
+       "its lock file cannot be opened (Is a directory)"},
+      {"a pipe where the lock file belongs", root_ / "pipe", "its lock file is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveFolderLock lock(c.folder);
+    EXPECT_FALSE(lock.held());
+    EXPECT_EQ(lock.why().rfind(c.why, 0), 0u) << lock.why();
+  }
+}
+
+// The game reads the progress another game keeps in the folder, and writes nothing there.
+TEST_F(SaveFolderTest, AGameOnAFolderAnotherHoldsReadsItsRecordsAndSavesNothing) {
+  fs::create_directories(folder_);
+  writeBytes(folder_ / "Plonvik.json",
+             R"({"format":1,"values":{"selectCnt":{"t":"number","v":5}}})");
+  SaveFolderLock otherGame(folder_);
+  ASSERT_TRUE(otherGame.held());
+  Runtime rt(Settings{}, /*headless=*/true);
+  rt.saveFolder = folder_;
+  testing::internal::CaptureStderr();
+  SaveRecord& progress = rt.record("Plonvik");
+  SaveRecord& other = rt.record("Other");
+  std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(message, "save folder " + folder_.string() +
+                         ": another game is using it; progress will not be saved this run\n");
+  ASSERT_NE(progress.get("selectCnt"), nullptr);
+  EXPECT_EQ(*progress.get("selectCnt"), Value(5.0));
+  const auto names = namesIn(folder_);
+  progress.set("strloc", 4.0);
+  other.set("strloc", 4.0);
+  EXPECT_FALSE(progress.flush());
+  EXPECT_FALSE(other.flush());
+  EXPECT_EQ(namesIn(folder_), names);
+}
+
+TEST_F(SaveFolderTest, WithNoSaveFolderRecordsStayInMemory) {
+  const fs::path before = fs::current_path();
+  fs::current_path(root_);
+  {
+    Runtime rt(Settings{}, /*headless=*/true);
+    SaveRecord& r = rt.record("Plonvik");
+    r.set("selectCnt", 7.0);
+    EXPECT_FALSE(r.flush());
+    EXPECT_EQ(*r.get("selectCnt"), Value(7.0));
+  }
+  fs::current_path(before);
+  EXPECT_TRUE(namesIn(root_).empty()) << "nothing written in the working folder";
 }
 
 class DefaultFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    save("XDG_DATA_HOME", xdg_);
-    save("HOME", home_);
-  }
-  void TearDown() override {
-    restore("XDG_DATA_HOME", xdg_);
-    restore("HOME", home_);
-  }
-  static void save(const char* name, std::optional<std::string>& slot) {
-    if (const char* v = std::getenv(name)) slot = v;
-  }
-  static void restore(const char* name, const std::optional<std::string>& slot) {
-    if (slot) {
-      ::setenv(name, slot->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  std::optional<std::string> xdg_, home_;
+  testenv::EnvironmentVariable xdg_{"XDG_DATA_HOME"}, home_{"HOME"};
 };
 
 TEST_F(DefaultFolderTest, PrefersAbsoluteXdgDataHomeThenHome) {
@@ -502,16 +742,52 @@ TEST_F(DefaultFolderTest, PrefersAbsoluteXdgDataHomeThenHome) {
       {"", "/home/player/.local/share/plonvik"},
       {"relative/xdg", "/home/player/.local/share/plonvik"},
   };
-  ::setenv("HOME", "/home/player", 1);
+  home_.set("/home/player");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
-    if (c.xdg) {
-      ::setenv("XDG_DATA_HOME", c.xdg, 1);
-    } else {
-      ::unsetenv("XDG_DATA_HOME");
-    }
+    xdg_.set(c.xdg);
     EXPECT_EQ(SaveRecord::defaultFolder("plonvik"), fs::path(c.expected));
   }
+}
+
+// Only an absolute path names the folder: a relative one would move with the working folder.
+TEST_F(DefaultFolderTest, TakesHomeFromHomeThenThePasswordDatabaseWhenAbsolute) {
+  struct Case {
+    const char* home;      // nullptr: unset
+    const char* database;  // nullptr: no entry
+    const char* expected;  // nullptr: no folder
+  };
+  const Case cases[] = {
+      {"/home/player", "/home/db", "/home/player/.local/share/plonvik"},
+      {nullptr, "/home/db", "/home/db/.local/share/plonvik"},
+      {"", "/home/db", "/home/db/.local/share/plonvik"},
+      {"relative/home", "/home/db", "/home/db/.local/share/plonvik"},
+      {".", "/home/db", "/home/db/.local/share/plonvik"},
+      {"relative/home", nullptr, nullptr},
+      {nullptr, nullptr, nullptr},
+      {nullptr, "relative/db", nullptr},
+      {nullptr, "", nullptr},
+  };
+  xdg_.set(nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("HOME ") + (c.home ? c.home : "(unset)") + ", database " +
+                 (c.database ? c.database : "(none)"));
+    home_.set(c.home);
+    auto database = [&]() -> std::optional<fs::path> {
+      if (!c.database) return std::nullopt;
+      return fs::path(c.database);
+    };
+    auto folder = SaveRecord::defaultFolder("plonvik", database);
+    if (c.expected) {
+      EXPECT_EQ(folder, fs::path(c.expected));
+    } else {
+      EXPECT_EQ(folder, std::nullopt);
+    }
+  }
+  // This machine's password database knows the user running the test.
+  auto home = SaveRecord::passwordDatabaseHome();
+  ASSERT_TRUE(home.has_value());
+  EXPECT_TRUE(home->is_absolute()) << *home;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/manifest_pack.h"
+#include "tests/environment_variable.h"
 
 namespace game {
 namespace {
@@ -253,6 +254,18 @@ TEST_F(GameSetupTest, WithoutASaveDirTheRecordLivesInTheUsersDataFolder) {
   auto rt = prepareRuntime({dir / "assets", "", true});
   EXPECT_EQ(rt->saveFolder, plat::SaveRecord::defaultFolder("plonvik"));
   EXPECT_EQ(rt->root(), nullptr);  // the document object comes with startDocument
+}
+
+// A relative HOME would put the record under whatever folder the game starts from.
+TEST_F(GameSetupTest, ARelativeHomeNeverPutsTheRecordUnderTheWorkingFolder) {
+  write("settings.json", "{}");
+  write("manifest/rooms.json", R"({"classes": {}})");
+  testenv::EnvironmentVariable xdg("XDG_DATA_HOME"), home("HOME");
+  xdg.set(nullptr);
+  home.set("relative/home");
+  auto rt = prepareRuntime({dir / "assets", "", true});
+  EXPECT_TRUE(rt->saveFolder.is_absolute()) << rt->saveFolder;
+  EXPECT_EQ(rt->saveFolder.filename(), "plonvik");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "shell/lang/language_table.h"
 #include "shell_game.h"
 
@@ -7,6 +10,19 @@ namespace shelltest {
 namespace {
 
 using ShellLabels = ShellGame;
+
+// The text after KEY at the start of a line of the table, read as the translator wrote it,
+// without the game's lookup: the labels are checked against the table, not against themselves.
+std::string lineAfter(const std::string& table, const std::string& key) {
+  std::istringstream lines(table);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(key, 0) == 0) return line.substr(key.size());
+  }
+  return "";
+}
 
 // Each label clip class with the key it asks for.
 TEST_F(ShellLabels, EachLabelClipShowsItsKeyInTheCurrentLanguage) {
@@ -58,9 +74,9 @@ TEST_F(ShellLabels, EachLabelClipShowsItsKeyInTheCurrentLanguage) {
       ASSERT_NE(label, nullptr);
       plat::Clip* shown = shell().addChild(label);
       rt().advanceBy(0);
-      auto expected = shell::getLanguage(table, c.key);
-      ASSERT_TRUE(expected.has_value());
-      EXPECT_EQ(shown->find("txt")->text(), *expected);
+      std::string expected = lineAfter(table, c.key);
+      ASSERT_FALSE(expected.empty());
+      EXPECT_EQ(shown->find("txt")->text(), expected);
       shell().removeChild(shown);
     }
   }

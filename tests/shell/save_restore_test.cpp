@@ -3,12 +3,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/save_folder_lock.h"
 #include "shell_game.h"
 
 namespace shelltest {
 namespace {
 
 using ShellSaveRecord = ShellGame;
+
+std::string bytesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::string number(const std::string& key, const std::string& v) {
   return "\"" + key + R"(":{"t":"number","v":)" + v + "}";
@@ -118,6 +124,44 @@ TEST_F(ShellSaveRecord, DamagedFileStartsAnEmptyRecordAndIsKeptAside) {
     EXPECT_EQ(shell().selectCnt, 7);
     EXPECT_TRUE(record().has("selectCnt"));
   }
+}
+
+// Two games on one folder: the one started second plays on the progress it finds and writes
+// nothing, so its language choice cannot wipe the other's level result, nor does it remove the
+// temporary file of the other's flush under way.
+TEST_F(ShellSaveRecord, AGameStartedOnAFolderAnotherGameUsesSavesNothingThere) {
+  const std::string progress = "{" + number("selectCnt", "5") + "," +
+                               number("gameScore3", "714285") + "," + number("strloc", "1") + "}";
+  writeRecord(progress);
+  const std::string recordBytes = bytesOf(recordFile());
+  const std::filesystem::path flushUnderWay = saveDir / "Plonvik.json.a1B2c3.tmp";
+  std::ofstream(flushUnderWay) << "{\"format\":1,\"val";
+  {
+    plat::SaveFolderLock otherGame(saveDir);
+    ASSERT_TRUE(otherGame.held());
+    testing::internal::CaptureStderr();
+    start();
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("save folder " + saveDir.string() + ": another game is using it"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(shell().selectCnt, 5);
+    EXPECT_EQ(shell().gameScore[3], 714285);
+    shell().strloc = 4;
+    shell().loadcook();
+    stop();
+    EXPECT_EQ(bytesOf(recordFile()), recordBytes);
+    EXPECT_TRUE(std::filesystem::exists(flushUnderWay));
+  }
+  // Once the other game has ended, the next start keeps the folder again.
+  start();
+  EXPECT_FALSE(std::filesystem::exists(flushUnderWay));
+  shell().strloc = 4;
+  shell().loadcook();
+  EXPECT_EQ(std::get<double>(*record().get("gameScore3")), 714285);
+  start();
+  EXPECT_EQ(shell().strloc, 4);
+  EXPECT_EQ(shell().gameScore[3], 714285);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ struct PuzzleClue {
   std::string view;    // the view or item panel where the clue is drawn ("zoom12", "panel4")
   std::string clip;    // path inside that view of what carries the clue (a placed text, a clip)
   std::string shows;   // what the clue reads, in the form the puzzle's pieces show it
+  // Further clips of the same view that carry the rest of the clue, read after `clip` in this
+  // order (a code spread over three lamps).
+  std::vector<std::string> more = {};
 };
 
 // A place that takes an item, and the item it takes.
@@ -21,6 +24,9 @@ struct PlaceMark {
   std::string view;   // the view the place lies in
   std::string place;  // the place's path inside the view
   int item = 0;       // the item's number
+  // The clip of the view that shows the place's mark (a picture beside a slot); empty: the
+  // place itself shows it.
+  std::string mark = {};
 };
 
 struct LevelClues {

@@ -7,7 +7,13 @@ namespace clues {
 
 inline LevelClues level1Clues() {
   return {
-      .puzzles = {},
+      .puzzles =
+          {
+              // The note behind the picture: its visit also lets the dial open.
+              {"puz1", "s18", "clue_txt", "3 . 3 . 2"},
+              // Item 15's panel: the toggles to flip, in their order.
+              {"mirror", "panel3_mc", "hint_txt", "1 . 3 . 5 . 7"},
+          },
       .places = {},
   };
 }

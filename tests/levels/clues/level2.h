@@ -7,7 +7,29 @@ namespace clues {
 
 inline LevelClues level2Clues() {
   return {
-      .puzzles = {},
+      .puzzles =
+          {
+              // The note in item 12's panel.
+              {"puzzle1", "panel10_mc", "note", "4 6 8 9"},
+              // The note in the small drawer of s6, once its hotspot has opened it.
+              {"puzzle2", "s6", "smalldr.clue", "6 5 2 10"},
+              // Under the dust in item 3's panel; item 19's rule shows the two dials it opens.
+              {"puzzle3", "panel15_mc", "clue", "3 2"},
+              // Behind the window of s27, once item 10 has opened it.
+              {"puzzle4", "s27", "window.clue", "8 2 7 9"},
+              // Under the scratch field in item 16's panel, once item 4 has scratched it.
+              {"puzzle5", "panel12_mc", "clue", "7 2 4 3 6"},
+              // The clue view s36 (s35 is the other view the dials want visited).
+              {"puzzle6", "s36", "clue_txt", "5 2 6 1"},
+              // The clue view s23.
+              {"puzzle7", "s23", "clue_txt", "1 3 2 2"},
+              // The clue view s2.
+              {"puzzle8", "s2", "clue_txt", "3 2 4 3 4"},
+              // The board of s46, once item 13 has opened it: the dial's turns in their order.
+              {"puzzle9", "s46", "board.clue", "5 3 9 7"},
+              // The note in item 11's panel, in the letters the keys show.
+              {"keyboard", "panel6_mc", "note", "welcome"},
+          },
       .places = {},
   };
 }

@@ -7,7 +7,13 @@ namespace clues {
 
 inline LevelClues level4Clues() {
   return {
-      .puzzles = {},
+      .puzzles =
+          {
+              // The picture on the wall of "zoom21".
+              {"solution1", "zoom21", "clue", "6 2 5 4"},
+              // The map in item 9's panel, once item 11 has marked it.
+              {"solution2", "panel1_mc", "map1.clue", "3 8 2"},
+          },
       .places = {},
   };
 }

@@ -1,0 +1,180 @@
+#pragma once
+// Every puzzle a level's tables hold, with what a clue to it must read: the answer worked out
+// from the tables themselves (a dial's accepted solution in the form its pieces show it, the
+// keyboard's word, the mirror's order of steps), never copied from a clue.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frontend/looks/look.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
+#include "levels/level4/level4.h"
+#include "levels/level5/level5.h"
+#include "levels/level6/level6.h"
+#include "levels/level7/level7.h"
+#include "levels/level8/level8.h"
+#include "levels/template_a/keyboard_puzzle.h"
+#include "platform/library.h"
+#include "tests/levels/clues/clue_reading.h"
+
+namespace clues {
+
+struct TablePuzzle {
+  std::string name;  // the puzzle's class, or "keyboard" and "mirror"
+  // The flag its solution sets; empty: the puzzle's own clip tells (a dial puzzle's solved()).
+  std::string solvedFlag;
+  // What a clue may read, word by word as a clue is read: one list for each accepted answer.
+  std::vector<std::vector<std::string>> answers;
+};
+
+// Faces or letters as a clue that shows them reads.
+inline std::vector<std::string> asRead(const std::vector<std::string>& shown) {
+  std::string text;
+  for (const auto& s : shown) text += s + " ";
+  return wordsOf(text);
+}
+
+// What piece `piece` of a puzzle class shows at each state: its look's symbol, or the state's
+// number where its look draws none.
+class PieceFaces {
+ public:
+  explicit PieceFaces(const plat::Library& library) : library_(library) {}
+
+  std::string at(const std::string& puzzleClass, const std::string& piece, int state) {
+    const looks::Look* look = lookOf(puzzleClass, piece);
+    const std::string* symbol = look ? looks::atState(look->symbol, state) : nullptr;
+    return symbol ? *symbol : std::to_string(state);
+  }
+  std::vector<std::string> row(const std::string& puzzleClass, const std::string& stem,
+                               const std::vector<int>& states) {
+    std::vector<std::string> words;
+    for (std::size_t k = 0; k < states.size(); ++k)
+      words.push_back(at(puzzleClass, stem + std::to_string(k + 1), states[k]));
+    return words;
+  }
+
+ private:
+  const looks::Look* lookOf(const std::string& puzzleClass, const std::string& piece) {
+    const plat::ClipClass* cls = library_.clipClass(puzzleClass);
+    if (!cls) return nullptr;
+    for (const plat::Placement& p : cls->children) {
+      if (p.name != piece) continue;
+      auto [it, fresh] = looks_.try_emplace(p.className);
+      if (fresh) {
+        const plat::ClipClass* pieceClass = library_.clipClass(p.className);
+        if (pieceClass && !pieceClass->look.empty())
+          it->second = std::make_unique<looks::Look>(looks::parseLook(pieceClass->look));
+      }
+      return it->second.get();
+    }
+    return nullptr;
+  }
+
+  const plat::Library& library_;
+  std::map<std::string, std::unique_ptr<looks::Look>> looks_;
+};
+
+inline std::vector<TablePuzzle> puzzlesOf(const levels::template_a::LevelTables& t,
+                                          PieceFaces& faces) {
+  std::vector<TablePuzzle> out;
+  for (const auto& d : t.dials)
+    out.push_back({d.className, d.solvedFlag, {asRead(faces.row(d.className, "s", d.targets))}});
+  for (const auto& d : t.orderedDials) {
+    std::vector<std::string> turns;
+    for (int state : d.sequence) turns.push_back(faces.at(d.className, "s1", state));
+    out.push_back({d.className, d.solvedFlag, {asRead(turns)}});
+  }
+  for (const auto& k : t.keyboards) {
+    std::string word;
+    for (int key : k.sequence) word += levels::template_a::KeyboardPuzzle::typed(key);
+    out.push_back({"keyboard", k.solvedFlag, {asRead({word})}});
+  }
+  for (const auto& m : t.mirrors) {
+    // The toggles to flip, in the order their steps count.
+    std::vector<std::string> order;
+    for (const auto& [toggle, flag] : m.steps) order.push_back(std::to_string(toggle));
+    out.push_back({"mirror", m.solvedFlag, {order}});
+  }
+  return out;
+}
+
+inline std::vector<TablePuzzle> puzzlesOf(const levels::template_b::LevelTables& t,
+                                          PieceFaces& faces) {
+  std::vector<TablePuzzle> out;
+  for (const auto& d : t.puzzles) {
+    TablePuzzle p{d.cls, "", {}};
+    for (const auto& a : d.onSolved)
+      if (a.what == levels::template_b::Do::SetFlag && p.solvedFlag.empty()) p.solvedFlag = a.path;
+    for (const auto& solution : d.solutions)
+      p.answers.push_back(asRead(faces.row(d.cls, d.stem, solution)));
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+// The puzzles of level `level` (1 to 8).
+inline std::vector<TablePuzzle> levelPuzzles(int level, PieceFaces& faces) {
+  switch (level) {
+    case 1:
+      return puzzlesOf(levels::level1::tables(), faces);
+    case 2:
+      return puzzlesOf(levels::level2::tables(), faces);
+    case 3:
+      return puzzlesOf(levels::level3::tables(), faces);
+    case 4:
+      return puzzlesOf(levels::level4::tables(), faces);
+    case 5:
+      return puzzlesOf(levels::level5::tables(), faces);
+    case 6:
+      return puzzlesOf(levels::level6::tables(), faces);
+    case 7:
+      return puzzlesOf(levels::level7::tables(), faces);
+    case 8:
+      return puzzlesOf(levels::level8::tables(), faces);
+    default:
+      return {};
+  }
+}
+
+// The mark an item and the place that takes it share: the picture's colour and its symbol.
+struct Mark {
+  std::optional<std::uint32_t> colour;
+  std::string symbol;
+  bool operator==(const Mark&) const = default;
+};
+
+inline Mark markOf(const plat::ClipClass& cls, int state) {
+  Mark m{cls.colour, ""};
+  if (!cls.look.empty()) {
+    looks::Look look = looks::parseLook(cls.look);
+    if (const std::uint32_t* fill = looks::atState(look.fill, state)) m.colour = *fill;
+    if (const std::string* symbol = looks::atState(look.symbol, state)) m.symbol = *symbol;
+  }
+  return m;
+}
+
+// The class of item `item`'s bar icon in level `level`: by the first template's icon stem, or
+// the icon "stobj" N placed in the second template's bar.
+inline const plat::ClipClass* itemIconClass(int level, const plat::Library& library, int item) {
+  if (level <= 2) {
+    const auto& t = level == 1 ? levels::level1::tables() : levels::level2::tables();
+    return library.clipClass(t.iconStem + std::to_string(item));
+  }
+  const plat::ClipClass* scene = library.clipClass("level" + std::to_string(level));
+  if (!scene) return nullptr;
+  for (const plat::Placement& bar : scene->children) {
+    if (bar.name != "storagedevice") continue;
+    const plat::ClipClass* barClass = library.clipClass(bar.className);
+    for (const plat::Placement& icon :
+         barClass ? barClass->children : std::vector<plat::Placement>{})
+      if (icon.name == "stobj" + std::to_string(item)) return library.clipClass(icon.className);
+  }
+  return nullptr;
+}
+
+}  // namespace clues

@@ -2,7 +2,7 @@
 
 namespace levels::level1 {
 
-using ta::alphaOf;
+using ta::alphaTo;
 using ta::arm;
 using ta::hide;
 using ta::pickup;
@@ -27,7 +27,7 @@ std::vector<ta::Rule> pegStates(const std::string& board) {
 std::vector<ta::Rule> filledSlots(const std::string& stem) {
   std::vector<ta::Rule> r;
   for (int k = 1; k <= 4; ++k)
-    r.push_back(alphaOf(stem + "s" + std::to_string(k), 1, {flagName(19 + k), "!ph24"}));
+    r.push_back(alphaTo(stem + "s" + std::to_string(k), 1, {flagName(19 + k), "!ph24"}));
   return r;
 }
 

@@ -2,7 +2,7 @@
 
 namespace levels::level2 {
 
-using ta::alphaOf;
+using ta::alphaTo;
 using ta::arm;
 using ta::callLater;
 using ta::hide;
@@ -25,8 +25,8 @@ std::vector<ta::Rule> ballAlphas(const std::string& table, const std::string& re
                                  double unplaced) {
   std::vector<ta::Rule> r;
   auto both = [&](const std::string& path, const std::string& flag) {
-    r.push_back(alphaOf(path, 1, {flag}));
-    r.push_back(alphaOf(path, unplaced, {"!" + flag}));
+    r.push_back(alphaTo(path, 1, {flag}));
+    r.push_back(alphaTo(path, unplaced, {"!" + flag}));
   };
   for (const char* colour : kColours) both(table + "." + colour, std::string(colour) + "1");
   for (int k = 1; k <= 15; ++k) both(reds + ".r" + std::to_string(k), "red" + std::to_string(k));

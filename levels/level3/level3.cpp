@@ -23,7 +23,7 @@ LevelTables build() {
   t.pickupRules = {{"th9", "fr1", 3}};
   t.clueRemovals = {{"freefun1", {"open3", "fr2", 1}}, {"freefun2", {"open5", "fr3", 2}}};
   t.clips = clips();
-  t.puzzles = puzzles();
+  t.dials = dials();
   return t;
 }
 

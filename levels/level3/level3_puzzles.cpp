@@ -5,7 +5,7 @@ namespace levels::level3 {
 
 using namespace template_b;
 
-std::vector<DialSpec> puzzles() {
+std::vector<DialSetup> dials() {
   return {
       {"slou1", "zoom4", "s", 10, {{7, 4, 2}}, {"open1"}, {setFlag("open2"), view("zoom3")}},
       {"slou2",

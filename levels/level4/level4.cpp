@@ -23,7 +23,7 @@ LevelTables build() {
   // The map is spent once the second dial lock has opened.
   t.clueRemovals = {{"freefun1", {"open2", "fr1", 9}}};
   t.clips = clips();
-  t.puzzles = puzzles();
+  t.dials = dials();
   // Sixteen items lie free from the start: the bar pages on as far as items are held.
   t.frame.paging = &followingSlotPaging();
   return t;

@@ -16,6 +16,6 @@ std::vector<template_b::ViewTable> views();
 std::vector<template_b::UseRule> useRules();
 std::vector<template_b::PanelTable> panels();
 std::vector<template_b::ClipScript> clips();
-std::vector<template_b::DialSpec> puzzles();
+std::vector<template_b::DialSetup> dials();
 
 }  // namespace levels::level4

@@ -5,7 +5,7 @@ namespace levels::level4 {
 
 using namespace template_b;
 
-std::vector<DialSpec> puzzles() {
+std::vector<DialSetup> dials() {
   return {
       // The box of item 1 on "zoom22", once the picture of "zoom21" has been seen.
       {"solution1", "zoom23", "s", 11, {{6, 2, 5, 4}}, {"cl1"}, {setFlag("open1"), view("zoom22")}},

@@ -24,7 +24,7 @@ LevelTables build() {
   // The note of item 2 is spent once the five-dial lock has opened.
   t.clueRemovals = {{"freefun2", {"open5", "fr4", 2}}};
   t.clips = clips();
-  t.puzzles = puzzles();
+  t.dials = dials();
   return t;
 }
 

@@ -5,7 +5,7 @@ namespace levels::level5 {
 
 using namespace template_b;
 
-std::vector<DialSpec> puzzles() {
+std::vector<DialSetup> dials() {
   return {
       // The five-dial lock on "zoom19", once the note of item 2 has been read; it opens its own
       // container of item 10 and the view stays.

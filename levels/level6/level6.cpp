@@ -50,7 +50,7 @@ LevelTables build() {
   // Each clue item is spent once the lock it explains has opened.
   t.clueRemovals = {{"freefun2", {"open1", "fr1", 1}}, {"freefun1", {"open3", "fr2", 2}}};
   t.clips = clips();
-  t.puzzles = puzzles();
+  t.dials = dials();
   t.counted = counted();
   return t;
 }

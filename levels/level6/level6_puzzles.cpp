@@ -5,7 +5,7 @@ namespace levels::level6 {
 
 using namespace template_b;
 
-std::vector<DialSpec> puzzles() {
+std::vector<DialSetup> dials() {
   return {
       // The box in the cupboard, once item 1's clue has been revealed; item 1 is then spent.
       {"sol1",

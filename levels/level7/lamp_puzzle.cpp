@@ -9,6 +9,7 @@
 namespace levels::level7 {
 
 using template_b::SceneB;
+using template_b::sceneOf;
 
 namespace {
 
@@ -32,7 +33,7 @@ LampPuzzle::LampPuzzle() {
 // Bound to the puzzle: a puzzle whose view is gone neither arms nor finishes.
 void LampPuzzle::addedToStage() {
   plat::rt().clock().delay(kArmMs, this, [this] {
-    SceneB* level = SceneB::of(this);
+    SceneB* level = sceneOf(this);
     if (level && !level->flags.get("open4")) arm(true);
   });
 }
@@ -51,7 +52,7 @@ void LampPuzzle::arm(bool on) {
 }
 
 void LampPuzzle::tap(plat::Clip* lamp) {
-  SceneB* level = SceneB::of(this);
+  SceneB* level = sceneOf(this);
   if (!armed || !lamp || !level) return;
   LampTap t = lampTap(count, lamp->numberAfter("g"), level->flags.get("open3"));
   count = t.count;
@@ -69,7 +70,7 @@ void LampPuzzle::tap(plat::Clip* lamp) {
 }
 
 void LampPuzzle::succeed() {
-  SceneB* level = SceneB::of(this);
+  SceneB* level = sceneOf(this);
   if (!level) return;
   level->flags.set("open4");
   level->runClueRemoval("freefun3");

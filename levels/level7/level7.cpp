@@ -32,7 +32,7 @@ LevelTables build() {
   // The lamp puzzle spends item 6, the cupboard's lock item 7, each once.
   t.clueRemovals = {{"freefun3", {"open4", "fr13", 6}}, {"freefun2", {"open10", "fr14", 7}}};
   t.clips = clips();
-  t.puzzles = puzzles();
+  t.dials = dials();
   std::vector<int> balls;
   for (int k = 1; k <= kBalls; ++k) balls.push_back(k);
   t.counted = {{.item = kBallItem,

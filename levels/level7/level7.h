@@ -20,7 +20,7 @@ std::vector<template_b::ViewTable> views();
 std::vector<template_b::UseRule> useRules();
 std::vector<template_b::PanelTable> panels();
 std::vector<template_b::ClipScript> clips();
-std::vector<template_b::DialSpec> puzzles();
+std::vector<template_b::DialSetup> dials();
 
 // The scene: the template on the tables, with the ball counter's two operations, which count
 // rather than test flags.

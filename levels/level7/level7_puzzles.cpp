@@ -8,7 +8,7 @@ namespace levels::level7 {
 
 using namespace template_b;
 
-std::vector<DialSpec> puzzles() {
+std::vector<DialSetup> dials() {
   return {
       // Inside item 5's panel, on every view; the second and fourth dials may be swapped.
       // Solved, the lid beside it shows item 8.

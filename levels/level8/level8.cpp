@@ -23,7 +23,7 @@ LevelTables build() {
   // The third lock spends item 8, the timing game item 6, each once.
   t.clueRemovals = {{"freefun2", {"open9", "fr14", 8}}, {"freefun4", {"open25", "fr15", 6}}};
   t.clips = clips();
-  t.puzzles = puzzles();
+  t.dials = dials();
   // Item 1 stands for the four papers.
   t.counted = {{.item = 1,
                 .flagStem = "tk",

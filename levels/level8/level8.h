@@ -23,7 +23,7 @@ std::vector<template_b::ViewTable> views();
 std::vector<template_b::UseRule> useRules();
 std::vector<template_b::PanelTable> panels();
 std::vector<template_b::ClipScript> clips();
-std::vector<template_b::DialSpec> puzzles();
+std::vector<template_b::DialSetup> dials();
 
 // The scene: the template's, offering the level's own clips what they ask of it.
 class Level8 : public template_b::SceneB, public ScenePort {

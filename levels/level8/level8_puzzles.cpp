@@ -5,7 +5,7 @@ namespace levels::level8 {
 
 using namespace template_b;
 
-std::vector<DialSpec> puzzles() {
+std::vector<DialSetup> dials() {
   return {
       // The first drawer, once the shelf stage has shown its clue.
       {"draw1puz",

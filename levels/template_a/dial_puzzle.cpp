@@ -24,7 +24,7 @@ void DialPuzzle::disarm() {
 }
 
 bool DialPuzzle::onTarget() const {
-  return kit::piecesShow(*this, "s", setup_.targets);
+  return kit::piecesShow(*this, "s", setup_.solution);
 }
 
 void DialPuzzle::turn(plat::Clip& p) {

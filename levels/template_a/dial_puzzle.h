@@ -18,8 +18,8 @@ namespace levels::template_a {
 struct DialSetup {
   std::string className;
   int pieces = 0;
-  int states = 0;  // a tap on the last state wraps to 1
-  std::vector<int> targets;
+  int states = 0;             // a tap on the last state wraps to 1
+  std::vector<int> solution;  // piece k at entry k-1
   Conditions needs;
   std::string solvedFlag;
   std::vector<int> removes;  // items taken out of the bar on success

@@ -58,7 +58,7 @@ inline Rule toState(std::string path, int state, Conditions when) {
 inline Rule hide(std::string path, Conditions when) {
   return {Rule::Kind::Hide, std::move(path), std::move(when), 0, 1, {}};
 }
-inline Rule alphaOf(std::string path, double alpha, Conditions when) {
+inline Rule alphaTo(std::string path, double alpha, Conditions when) {
   return {Rule::Kind::Alpha, std::move(path), std::move(when), 0, alpha, {}};
 }
 inline Rule setFlag(std::string flag) {

@@ -7,13 +7,13 @@
 
 namespace levels::template_b {
 
-DialPuzzle::DialPuzzle(const DialSpec& params) : params_(params) {
+DialPuzzle::DialPuzzle(const DialSetup& setup) : setup_(setup) {
   expose("armed", &armed_);
   expose("solved", &solved_);
 }
 
 plat::Clip* DialPuzzle::piece(int k) const {
-  return child(params_.stem + std::to_string(k));
+  return child(setup_.stem + std::to_string(k));
 }
 
 // Every delay is bound to the puzzle: once its view is left, nothing of it acts on the level.
@@ -24,10 +24,10 @@ void DialPuzzle::addedToStage() {
 void DialPuzzle::arm() {
   if (solved_) return;
   armed_ = true;
-  for (int k = 1; k <= params_.pieces(); ++k) {
+  for (int k = 1; k <= setup_.pieces(); ++k) {
     plat::Clip* p = piece(k);
     if (!p) {
-      plat::rt().error(className() + ": no piece '" + params_.stem + std::to_string(k) + "'");
+      plat::rt().error(className() + ": no piece '" + setup_.stem + std::to_string(k) + "'");
       continue;
     }
     kit::arm(*p, plat::EventType::TapDown, "dialfun",
@@ -37,7 +37,7 @@ void DialPuzzle::arm() {
 
 void DialPuzzle::disarm() {
   armed_ = false;
-  for (int k = 1; k <= params_.pieces(); ++k)
+  for (int k = 1; k <= setup_.pieces(); ++k)
     if (plat::Clip* p = piece(k)) {
       kit::disarm(*p, plat::EventType::TapDown, "dialfun");
     }
@@ -45,9 +45,9 @@ void DialPuzzle::disarm() {
 
 void DialPuzzle::dialfun(plat::Clip* p) {
   if (!armed_ || !p) return;
-  kit::stepDial(*p, params_.states);
-  SceneB* scene = SceneB::of(this);
-  if (!onTarget() || !scene || !scene->flags.holds(params_.needs)) return;
+  kit::stepDial(*p, setup_.states);
+  SceneB* scene = sceneOf(this);
+  if (!onTarget() || !scene || !scene->flags.holds(setup_.needs)) return;
   solved_ = true;
   disarm();
   plat::rt().clock().delay(kSolvedMs, this, [this] { afterSolution(); });
@@ -55,13 +55,13 @@ void DialPuzzle::dialfun(plat::Clip* p) {
 }
 
 bool DialPuzzle::onTarget() const {
-  for (const auto& solution : params_.solutions)
-    if (kit::piecesShow(*this, params_.stem, solution)) return true;
+  for (const auto& solution : setup_.solutions)
+    if (kit::piecesShow(*this, setup_.stem, solution)) return true;
   return false;
 }
 
 void DialPuzzle::afterSolution() {
-  if (SceneB* scene = SceneB::of(this)) scene->run(params_.onSolved, *this);
+  if (SceneB* scene = sceneOf(this)) scene->run(setup_.onSolved, *this);
 }
 
 }  // namespace levels::template_b

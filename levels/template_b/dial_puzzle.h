@@ -13,8 +13,8 @@ class DialPuzzle : public plat::Clip {
   static constexpr int kArmMs = 100;
   static constexpr int kSolvedMs = 300;
 
-  explicit DialPuzzle(const DialSpec& params);
-  const DialSpec& params() const { return params_; }
+  explicit DialPuzzle(const DialSetup& setup);
+  const DialSetup& setup() const { return setup_; }
   bool armed() const { return armed_; }
   bool solved() const { return solved_; }
   plat::Clip* piece(int k) const;
@@ -29,7 +29,7 @@ class DialPuzzle : public plat::Clip {
   bool onTarget() const;
   void afterSolution();
 
-  const DialSpec& params_;
+  const DialSetup& setup_;
   bool armed_ = false;
   bool solved_ = false;
 };

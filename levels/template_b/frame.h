@@ -30,7 +30,7 @@ struct PanelMotion {
 };
 
 // stem + from .. stem + to, without the numbers in `skip`.
-struct FlagFamily {
+struct FlagRange {
   std::string stem;
   int from = 1, to = 1;
   std::vector<int> skip;
@@ -42,8 +42,8 @@ struct Frame {
   std::vector<std::string> startHides;
   SelectionLook selection;
   PanelMotion panels;
-  std::vector<FlagFamily> flags;  // the flags every level of the frame declares
-  int pickupFlags = 0;            // a pickup "thing" N sets th N for N up to this
+  std::vector<FlagRange> flags;  // the flags every level of the frame declares
+  int pickupFlags = 0;           // a pickup "thing" N sets th N for N up to this
   // The event that the controls a level's tables wire (targets, pickups, switches) answer.
   plat::EventType controlEvent = plat::EventType::Tap;
   const BarPaging* paging = &twoPagePaging();  // the bar's paging rule, never null

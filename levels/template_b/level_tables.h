@@ -74,8 +74,8 @@ struct ClipScript {
 // of the accepted solutions (piece k at entry k-1) and every flag of `needs` is set. 300 ms
 // after the solution `onSolved` runs on the puzzle, in order (the flag it sets, the clue
 // removal, the view change or a state of one of its children).
-struct DialSpec {
-  std::string cls;
+struct DialSetup {
+  std::string className;
   std::string view;  // the view that holds it; empty: an item panel, on every view
   std::string stem;
   int states = 0;
@@ -97,7 +97,7 @@ struct LevelTables {
   std::vector<OnceRule> pickupRules;
   std::vector<ClueRemoval> clueRemovals;
   std::vector<ClipScript> clips;
-  std::vector<DialSpec> puzzles;
+  std::vector<DialSetup> dials;
   std::vector<CountedItem> counted;     // addfun1, addfun2 ... in this order
   std::vector<std::string> extraFlags;  // flags of the level's own beyond the frame's
   kit::LevelEnd end;                    // whether it unlocks the next level, its next page and when

@@ -2,7 +2,7 @@
 
 #include "levels/template_b/dial_puzzle.h"
 #include "levels/template_b/scene_b.h"
-#include "levels/template_b/table_clip.h"
+#include "levels/template_b/scripted_clip.h"
 #include "levels/template_b/tables_check.h"
 #include "platform/runtime.h"
 
@@ -13,9 +13,9 @@ void registerLevel(plat::Library& library, const LevelTables& tables,
   kit::reportProblems(checkTables(tables));
   library.registerClass(tables.scene, std::move(scene));
   for (const auto& c : tables.clips)
-    library.registerClass(c.symbol, [&c] { return std::make_shared<TableClip>(c); });
-  for (const auto& p : tables.puzzles)
-    library.registerClass(p.cls, [&p] { return std::make_shared<DialPuzzle>(p); });
+    library.registerClass(c.symbol, [&c] { return std::make_shared<ScriptedClip>(c); });
+  for (const auto& p : tables.dials)
+    library.registerClass(p.className, [&p] { return std::make_shared<DialPuzzle>(p); });
 }
 
 void registerLevel(plat::Library& library, const LevelTables& tables) {

@@ -24,10 +24,6 @@ class SceneB : public kit::LevelScene {
   const BarPaging& paging() const {
     return tables_.frame.paging ? *tables_.frame.paging : twoPagePaging();
   }
-  // The level scene that holds a clip placed anywhere inside it (the shell's bgClip while it
-  // is hosted), or nullptr.
-  static SceneB* of(plat::Clip* clip) { return kit::sceneAbove<SceneB>(clip); }
-
   // ---- Template fields ----
   plat::Handle<plat::Clip> dummy;      // the selected item's icon, or none
   int num = 0;                         // the item number of the last tapped icon
@@ -86,5 +82,11 @@ class SceneB : public kit::LevelScene {
   const LevelTables& tables_;
   bool inItemUse_ = false;
 };
+
+// The level scene that holds a clip placed anywhere inside it (the shell's bgClip while it is
+// hosted), or nullptr once the clip is no longer inside one.
+inline SceneB* sceneOf(plat::Clip* clip) {
+  return kit::sceneAbove<SceneB>(clip);
+}
 
 }  // namespace levels::template_b

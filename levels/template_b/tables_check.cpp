@@ -42,7 +42,7 @@ class TableChecker {
         walk(where + " state " + std::to_string(state), actions, false);
       }
     }
-    for (const auto& p : t_.puzzles) puzzle(p);
+    for (const auto& p : t_.dials) puzzle(p);
     return std::move(problems_);
   }
 
@@ -189,8 +189,8 @@ class TableChecker {
     }
   }
 
-  void puzzle(const DialSpec& p) {
-    std::string where = "puzzle " + p.cls;
+  void puzzle(const DialSetup& p) {
+    std::string where = "puzzle " + p.className;
     if (!p.view.empty()) label(where, p.view);
     if (p.stem.empty()) problem(where, "pieces without a stem");
     if (p.states < 2) problem(where, "pieces of " + std::to_string(p.states) + " states");
@@ -282,7 +282,7 @@ class ClassChecker {
         paths(where, *cls, state, actions);
       }
     }
-    for (const auto& p : t_.puzzles) puzzle(p);
+    for (const auto& p : t_.dials) puzzle(p);
     return std::move(problems_);
   }
 
@@ -304,15 +304,16 @@ class ClassChecker {
       if (a.what == Do::OnScene) paths(where, scene_, 0, a.then);
     }
   }
-  void puzzle(const DialSpec& p) {
-    std::string where = "puzzle " + p.cls;
-    const plat::ClipClass* cls = lib_.clipClass(p.cls);
+  void puzzle(const DialSetup& p) {
+    std::string where = "puzzle " + p.className;
+    const plat::ClipClass* cls = lib_.clipClass(p.className);
     if (!cls) {
       problem(where, "no such class in the manifest");
       return;
     }
-    if (p.view.empty() && !placedBelow(scene_, p.cls)) problem(where, "not placed in the scene");
-    if (auto state = scene_.stateOf(p.view); state && !placedClass(*state, p.cls))
+    if (p.view.empty() && !placedBelow(scene_, p.className))
+      problem(where, "not placed in the scene");
+    if (auto state = scene_.stateOf(p.view); state && !placedClass(*state, p.className))
       problem(where, "not placed on view " + quoted(p.view));
     for (int k = 1; k <= p.pieces(); ++k) {
       std::string name = p.stem + std::to_string(k);

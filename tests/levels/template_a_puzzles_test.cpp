@@ -171,7 +171,7 @@ TEST_F(TemplateAPuzzles, EachDialOpensAtItsTargetsWithItsPreconditions) {
     two->goToView(view);
     wait(300);
     for (int k = 1; k <= setup.pieces; ++k)
-      turnTo(k, setup.targets[static_cast<std::size_t>(k - 1)]);
+      turnTo(k, setup.solution[static_cast<std::size_t>(k - 1)]);
     wait(100);
     EXPECT_FALSE(flag2(setup.solvedFlag));
     EXPECT_EQ(two->currentLabel(), view);

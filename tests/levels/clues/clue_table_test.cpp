@@ -206,7 +206,7 @@ TEST_P(ClueTable, ThePlayThroughShowsEachPlaceWithTheMarkOfItsItem) {
       if (seen[i] == itemMarks[i]) continue;
       plat::Clip* root = viewRoot(scene, row.view, reader);
       plat::Clip* place = root ? root->find(row.place) : nullptr;
-      plat::Clip* mark = row.mark.empty() ? place : root->find(row.mark);
+      plat::Clip* mark = row.mark.empty() ? place : root ? root->find(row.mark) : nullptr;
       if (!place || !mark || !reader.wholeInSight(*place) || !reader.wholeInSight(*mark)) continue;
       if (mark->clipClass()) seen[i] = markOf(*mark->clipClass(), mark->currentState());
     }

@@ -14,7 +14,21 @@ inline LevelClues level1Clues() {
               // Item 15's panel: the toggles to flip, in their order.
               {"mirror", "panel3_mc", "hint_txt", "1 . 3 . 5 . 7"},
           },
-      .places = {},
+      // The sofa's four slots take items 4, 17, 7 and 1; the key board's pegs items 19, 14, 20,
+      // 16, 6 and 2.
+      .places =
+          {
+              {"s25", "s1", 4, "mark1"},
+              {"s25", "s2", 17, "mark2"},
+              {"s25", "s3", 7, "mark3"},
+              {"s25", "s4", 1, "mark4"},
+              {"s21", "keyPuzzle_mc.p1", 19, "keyPuzzle_mc.mark1"},
+              {"s21", "keyPuzzle_mc.p2", 14, "keyPuzzle_mc.mark2"},
+              {"s21", "keyPuzzle_mc.p3", 20, "keyPuzzle_mc.mark3"},
+              {"s21", "keyPuzzle_mc.p4", 16, "keyPuzzle_mc.mark4"},
+              {"s21", "keyPuzzle_mc.p5", 6, "keyPuzzle_mc.mark5"},
+              {"s21", "keyPuzzle_mc.p6", 2, "keyPuzzle_mc.mark6"},
+          },
   };
 }
 

@@ -83,7 +83,7 @@ inline std::vector<TablePuzzle> puzzlesOf(const levels::template_a::LevelTables&
                                           PieceFaces& faces) {
   std::vector<TablePuzzle> out;
   for (const auto& d : t.dials)
-    out.push_back({d.className, d.solvedFlag, {asRead(faces.row(d.className, "s", d.targets))}});
+    out.push_back({d.className, d.solvedFlag, {asRead(faces.row(d.className, "s", d.solution))}});
   for (const auto& d : t.orderedDials) {
     std::vector<std::string> turns;
     for (int state : d.sequence) turns.push_back(faces.at(d.className, "s1", state));
@@ -106,12 +106,12 @@ inline std::vector<TablePuzzle> puzzlesOf(const levels::template_a::LevelTables&
 inline std::vector<TablePuzzle> puzzlesOf(const levels::template_b::LevelTables& t,
                                           PieceFaces& faces) {
   std::vector<TablePuzzle> out;
-  for (const auto& d : t.puzzles) {
-    TablePuzzle p{d.cls, "", {}};
+  for (const auto& d : t.dials) {
+    TablePuzzle p{d.className, "", {}};
     for (const auto& a : d.onSolved)
       if (a.what == levels::template_b::Do::SetFlag && p.solvedFlag.empty()) p.solvedFlag = a.path;
     for (const auto& solution : d.solutions)
-      p.answers.push_back(asRead(faces.row(d.cls, d.stem, solution)));
+      p.answers.push_back(asRead(faces.row(d.className, d.stem, solution)));
     out.push_back(std::move(p));
   }
   return out;

@@ -1,13 +1,13 @@
-#include "levels/template_b/table_clip.h"
+#include "levels/template_b/scripted_clip.h"
 
 #include "levels/template_b/scene_b.h"
 
 namespace levels::template_b {
 
-TableClip::TableClip(const ClipScript& script) : script_(script) {
+ScriptedClip::ScriptedClip(const ClipScript& script) : script_(script) {
   for (const auto& [state, actions] : script_.states)
     onState(state, [this, &actions = actions] {
-      if (SceneB* scene = SceneB::of(this)) scene->run(actions, *this);
+      if (SceneB* scene = sceneOf(this)) scene->run(actions, *this);
     });
 }
 

@@ -7,9 +7,9 @@
 
 namespace levels::template_b {
 
-class TableClip : public plat::Clip {
+class ScriptedClip : public plat::Clip {
  public:
-  explicit TableClip(const ClipScript& script);
+  explicit ScriptedClip(const ClipScript& script);
   const ClipScript& script() const { return script_; }
 
  private:

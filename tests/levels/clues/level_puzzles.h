@@ -11,6 +11,7 @@
 
 #include "frontend/looks/look.h"
 #include "levels/level1/level1.h"
+#include "levels/level2/code_lock.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
@@ -122,8 +123,19 @@ inline std::vector<TablePuzzle> levelPuzzles(int level, PieceFaces& faces) {
   switch (level) {
     case 1:
       return puzzlesOf(levels::level1::tables(), faces);
-    case 2:
-      return puzzlesOf(levels::level2::tables(), faces);
+    case 2: {
+      std::vector<TablePuzzle> out = puzzlesOf(levels::level2::tables(), faces);
+      // The code lock of "s11": its two codes, digit by digit, and the flags they set.
+      auto digits = [](std::string code) {
+        std::vector<std::string> d;
+        for (char c : code) d.push_back(std::string(1, c));
+        return d;
+      };
+      using levels::level2::CodeLock;
+      out.push_back({"pass first code", "ph20", {digits(CodeLock::kFirstCode)}});
+      out.push_back({"pass second code", "ph22", {digits(CodeLock::kSecondCode)}});
+      return out;
+    }
     case 3:
       return puzzlesOf(levels::level3::tables(), faces);
     case 4:

@@ -87,6 +87,7 @@ class LevelManifest {
     return icon ? clues::markOf(*icon, 1) : Mark{};
   }
   std::vector<const plat::ClipClass*> classes() const { return library_.manifestClasses(); }
+  const plat::Library& library() const { return library_; }
 
  private:
   int level_;
@@ -112,6 +113,16 @@ TEST(ItemMarkTest, EveryItemOfALevelHasAMarkOfItsOwnThatReads) {
       std::vector<std::uint32_t> fills = l.fill;
       if (fills.empty()) fills.push_back(mark.colour.value_or(0));
       for (std::uint32_t f : fills) EXPECT_GE(contrast(*l.ink, f), 4.5) << std::hex << f;
+      // So does a count written on it.
+      for (const plat::Placement& p : icon->children) {
+        const plat::ClipClass* text = m.library().clipClass(p.className);
+        std::optional<std::uint32_t> ink;
+        if (p.style) ink = p.style->colour;
+        if (!ink && text && text->isText) ink = text->style.colour;
+        if (!ink) continue;
+        for (std::uint32_t f : fills)
+          EXPECT_GE(contrast(*ink, f), 4.5) << p.name << " " << std::hex << *ink << " on " << f;
+      }
     }
   }
 }

@@ -13,6 +13,9 @@ class CodeLock : public levels::template_a::ScriptedClip {
   static constexpr int kMaxDigits = 5;
   static constexpr int kAcceptMs = 100;  // `outfun`, `outfun1`
   static constexpr int kSwipeStepMs = 300;
+  // What the display must read: in state 1, and in state 4 after the swipe.
+  static constexpr const char* kFirstCode = "281";
+  static constexpr const char* kSecondCode = "573";
 
   CodeLock();
 

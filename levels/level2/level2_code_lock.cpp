@@ -57,7 +57,7 @@ std::map<std::string, ta::CustomUse> lockHandlers() {
   h["buttonfun"] = [](ta::SceneA& scene, plat::Clip& owner, plat::Clip& key) {
     auto* lock = dynamic_cast<CodeLock*>(&owner);
     if (!lock || lock->currentState() != 1) return;  // state 4's keys are `buttonfun1`'s
-    bool reads = typeDigit(*lock, lock->ntext, key, "281");
+    bool reads = typeDigit(*lock, lock->ntext, key, CodeLock::kFirstCode);
     if (!reads || !scene.ph(12) || !scene.ph(17)) return;
     disarmKeys(*lock, "buttonfun", "clearfun");
     scene.ph(20) = true;
@@ -91,7 +91,7 @@ std::map<std::string, ta::CustomUse> lockHandlers() {
   h["buttonfun1"] = [](ta::SceneA& scene, plat::Clip& owner, plat::Clip& key) {
     auto* lock = dynamic_cast<CodeLock*>(&owner);
     if (!lock || lock->currentState() != 4) return;
-    if (!typeDigit(*lock, lock->ntext1, key, "573")) return;
+    if (!typeDigit(*lock, lock->ntext1, key, CodeLock::kSecondCode)) return;
     disarmKeys(*lock, "buttonfun1", "clearfun1");
     scene.ph(22) = true;
     // `outfun1`: the lock opens and the paper's item leaves the bar, even if the view has

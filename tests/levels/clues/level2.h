@@ -29,6 +29,10 @@ inline LevelClues level2Clues() {
               {"puzzle9", "s46", "board.clue", "5 3 9 7"},
               // The note in item 11's panel, in the letters the keys show.
               {"keyboard", "panel6_mc", "note", "welcome"},
+              // The paper of item 18 in its panel, once it has been marked.
+              {"pass first code", "panel7_mc", "note", "2 8 1"},
+              // Beside item 20 in the number drawer of s30.
+              {"pass second code", "s30", "drwnum.clue", "5 7 3"},
           },
       .places =
           {

@@ -2,6 +2,7 @@
 // Every puzzle a level's tables hold, with what a clue to it must read: the answer worked out
 // from the tables themselves (a dial's accepted solution in the form its pieces show it, the
 // keyboard's word, the mirror's order of steps), never copied from a clue.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,11 +12,13 @@
 
 #include "frontend/looks/look.h"
 #include "levels/level1/level1.h"
+#include "levels/level2/code_lock.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
+#include "levels/level7/lamp_puzzle.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 #include "levels/template_a/keyboard_puzzle.h"
@@ -122,8 +125,19 @@ inline std::vector<TablePuzzle> levelPuzzles(int level, PieceFaces& faces) {
   switch (level) {
     case 1:
       return puzzlesOf(levels::level1::tables(), faces);
-    case 2:
-      return puzzlesOf(levels::level2::tables(), faces);
+    case 2: {
+      std::vector<TablePuzzle> out = puzzlesOf(levels::level2::tables(), faces);
+      // The code lock of "s11": its two codes, digit by digit, and the flags they set.
+      auto digits = [](std::string code) {
+        std::vector<std::string> d;
+        for (char c : code) d.push_back(std::string(1, c));
+        return d;
+      };
+      using levels::level2::CodeLock;
+      out.push_back({"pass first code", "ph20", {digits(CodeLock::kFirstCode)}});
+      out.push_back({"pass second code", "ph22", {digits(CodeLock::kSecondCode)}});
+      return out;
+    }
     case 3:
       return puzzlesOf(levels::level3::tables(), faces);
     case 4:
@@ -132,8 +146,24 @@ inline std::vector<TablePuzzle> levelPuzzles(int level, PieceFaces& faces) {
       return puzzlesOf(levels::level5::tables(), faces);
     case 6:
       return puzzlesOf(levels::level6::tables(), faces);
-    case 7:
-      return puzzlesOf(levels::level7::tables(), faces);
+    case 7: {
+      std::vector<TablePuzzle> out = puzzlesOf(levels::level7::tables(), faces);
+      // The lamps of the main view (`lightpuz`), to be lit in an order: its clue shows the four
+      // lamps after each right tap, a row a tap. The order is the one the puzzle takes.
+      constexpr int kLamps = 4;
+      std::vector<int> order;
+      for (int count = 0; count < kLamps; ++count)
+        for (int lamp = 1; lamp <= kLamps; ++lamp)
+          if (levels::level7::lampTap(count, lamp, true).flag) order.push_back(lamp);
+      std::vector<std::string> rows;
+      for (std::size_t step = 1; step <= order.size(); ++step)
+        for (int lamp = 1; lamp <= kLamps; ++lamp) {
+          bool lit = std::find(order.begin(), order.begin() + step, lamp) != order.begin() + step;
+          rows.push_back(lit ? "lit" : "dark");
+        }
+      out.push_back({"lightpuz", "open4", {rows}});
+      return out;
+    }
     case 8:
       return puzzlesOf(levels::level8::tables(), faces);
     default:

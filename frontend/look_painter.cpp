@@ -157,13 +157,22 @@ void LookPainter::draw(const plat::Clip& c, const looks::Look& look, const plat:
 
   SDL_Color ink = look.ink ? rgb(*look.ink, 255) : contrast(fill);
   ink = withAlpha(ink, alpha);
-  if (const Glyph* g = looks::atState(look.glyph, state); g && *g != Glyph::None) {
-    double side = std::min(p.w, p.h) * look.size;
-    plat::Rect box{p.x + (p.w - side) / 2, p.y + (p.h - side) / 2, side, side};
+  const Glyph* g = looks::atState(look.glyph, state);
+  const std::string* s = looks::atState(look.symbol, state);
+  bool glyph = g && *g != Glyph::None, symbol = s && !s->empty();
+  // A glyph and a symbol together stand side by side, the glyph first.
+  plat::Rect glyphArea = p, symbolArea = p;
+  if (glyph && symbol) {
+    glyphArea.w = symbolArea.w = p.w / 2;
+    symbolArea.x = p.x + p.w / 2;
+  }
+  if (glyph) {
+    double side = std::min(glyphArea.w, glyphArea.h) * look.size;
+    plat::Rect box{glyphArea.x + (glyphArea.w - side) / 2, glyphArea.y + (glyphArea.h - side) / 2,
+                   side, side};
     drawGlyph(*g, box, m, ink);
   }
-  if (const std::string* s = looks::atState(look.symbol, state); s && !s->empty())
-    drawSymbol(*s, p, look.size, m, ink);
+  if (symbol) drawSymbol(*s, symbolArea, look.size, m, ink);
   if (look.count && state > 1) drawCount(state - 1, p, m, ink);
 }
 

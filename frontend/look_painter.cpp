@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontend/shapes.h"
+#include "platform/quoted_text.h"
 
 namespace frontend {
 
@@ -78,7 +79,8 @@ const looks::Look* LookPainter::lookOf(const plat::Clip& c) {
     try {
       look = looks::parseLook(cls->look);
     } catch (const looks::LookError& e) {
-      std::cerr << "looks: " << cls->file << ": clip '" << cls->name << "': " << e.what() << "\n";
+      std::cerr << "looks: " << plat::quotePath(cls->file) << ": clip '"
+                << plat::quoteForMessage(cls->name) << "': " << e.what() << "\n";
     }
     it = looks_.emplace(cls, std::move(look)).first;
   }

@@ -25,31 +25,19 @@
 #include "levels/level8/level8.h"
 #include "platform/library.h"
 #include "tests/levels/clues/level_puzzles.h"
+#include "tests/looks/contrast.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using clues::Mark;
+using looktest::contrast;
 
 std::string shown(const Mark& m) {
   char colour[8] = "none";
   if (m.colour) std::snprintf(colour, sizeof colour, "#%06X", *m.colour);
   return std::string(colour) + " \"" + m.symbol + "\"";
-}
-
-// Relative luminance and contrast ratio as the web's accessibility guidelines reckon them.
-double luminance(std::uint32_t c) {
-  auto channel = [](std::uint32_t v) {
-    double s = v / 255.0;
-    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) +
-         0.0722 * channel(c & 0xFF);
-}
-double contrast(std::uint32_t a, std::uint32_t b) {
-  double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // One level's manifest, read as the game reads it.

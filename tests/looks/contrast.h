@@ -1,11 +1,11 @@
 #pragma once
-// Relative luminance and contrast ratio as the web's accessibility guidelines reckon them: a
-// text reads when it stands at least 4.5 to 1 against what lies under it.
+// How well one colour reads on another: the contrast ratio as the web's accessibility
+// guidelines reckon it, from 1 (the same) to 21 (black on white); text wants 4.5 at least.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-namespace looktest {
+namespace looks {
 
 inline double luminance(std::uint32_t c) {
   auto channel = [](std::uint32_t v) {
@@ -21,6 +21,4 @@ inline double contrast(std::uint32_t a, std::uint32_t b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-constexpr double kReadable = 4.5;
-
-}  // namespace looktest
+}  // namespace looks

@@ -4,7 +4,6 @@
 // an item show its mark too: the clue table checks those where the play-through sees them.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -32,7 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using clues::Mark;
-using looktest::contrast;
 
 std::string shown(const Mark& m) {
   char colour[8] = "none";
@@ -100,7 +98,7 @@ TEST(ItemMarkTest, EveryItemOfALevelHasAMarkOfItsOwnThatReads) {
       ASSERT_TRUE(l.ink) << icon->name << " leaves its ink to the window";
       std::vector<std::uint32_t> fills = l.fill;
       if (fills.empty()) fills.push_back(mark.colour.value_or(0));
-      for (std::uint32_t f : fills) EXPECT_GE(contrast(*l.ink, f), 4.5) << std::hex << f;
+      for (std::uint32_t f : fills) EXPECT_GE(looks::contrast(*l.ink, f), 4.5) << std::hex << f;
       // So does a count written on it.
       for (const plat::Placement& p : icon->children) {
         const plat::ClipClass* text = m.library().clipClass(p.className);
@@ -109,7 +107,8 @@ TEST(ItemMarkTest, EveryItemOfALevelHasAMarkOfItsOwnThatReads) {
         if (!ink && text && text->isText) ink = text->style.colour;
         if (!ink) continue;
         for (std::uint32_t f : fills)
-          EXPECT_GE(contrast(*ink, f), 4.5) << p.name << " " << std::hex << *ink << " on " << f;
+          EXPECT_GE(looks::contrast(*ink, f), 4.5)
+              << p.name << " " << std::hex << *ink << " on " << f;
       }
     }
   }

@@ -72,7 +72,7 @@ TEST(LevelTexts, EveryTextOfLevelEightReadsOnWhatLiesUnderIt) {
       for (int state = p.from; state <= p.to; ++state) {
         std::optional<std::uint32_t> ground = m.under(*parent, k, state);
         ASSERT_TRUE(ground) << parent->name << "." << p.name << ": nothing lies under it";
-        EXPECT_GE(looktest::contrast(ink, *ground), looktest::kReadable)
+        EXPECT_GE(looks::contrast(ink, *ground), 4.5)
             << parent->name << "." << p.name << " in state " << state << ": " << std::hex << ink
             << " on " << *ground;
       }

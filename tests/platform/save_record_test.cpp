@@ -21,6 +21,7 @@
 #include "platform/runtime.h"
 #include "platform/save_folder_lock.h"
 #include "tests/environment_variable.h"
+#include "tests/temp_folder.h"
 
 namespace plat {
 namespace {
@@ -45,16 +46,10 @@ std::set<std::string> namesIn(const fs::path& folder) {
 
 class SaveRecordTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "save_record_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    folder_ = root_ / "saves";
-  }
+  // A test may have taken the folder's rights away; the temporary folder goes with them back.
   void TearDown() override {
     std::error_code ec;
     fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(root_, ec);
   }
 
   SaveRecord openRecord() {
@@ -70,8 +65,9 @@ class SaveRecordTest : public ::testing::Test {
     return v ? *v : Value{};
   }
 
-  fs::path root_;
-  fs::path folder_;
+  testfs::TempFolder temp_{"save_record_test"};
+  fs::path root_ = temp_.path();
+  fs::path folder_ = root_ / "saves";
 };
 
 struct Stored {

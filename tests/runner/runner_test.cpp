@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/game/script.h"
 #include "tests/runner/test_game.h"
+#include "tests/temp_folder.h"
 
 namespace game {
 namespace {
@@ -28,11 +30,8 @@ class RunnerTest : public ::testing::Test {
     runner.reset();
     rt.reset();
     out.str("");
-    saves = fs::temp_directory_path() /
-            ("plonvik_runner_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-             std::to_string(::getpid()));
-    fs::remove_all(saves);
+    temp.emplace("runner_test");
+    saves = temp->path();
     rt = std::make_unique<plat::Runtime>(plat::Settings{}, true);
     rt->saveFolder = saves;
     runner_test::registerTestGame(rt->library());
@@ -46,7 +45,7 @@ class RunnerTest : public ::testing::Test {
   void TearDown() override {
     runner.reset();
     rt.reset();
-    fs::remove_all(saves);
+    temp.reset();
   }
 
   int play(const std::string& script) {
@@ -60,6 +59,7 @@ class RunnerTest : public ::testing::Test {
   }
   int taps(const std::string& path) { return rt->root()->find(path)->as<TestButton>()->taps; }
 
+  std::optional<testfs::TempFolder> temp;
   fs::path saves;
   std::unique_ptr<plat::Runtime> rt;
   TestDoc* doc = nullptr;

@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/file_calls.h"
 #include "platform/runtime.h"
@@ -524,6 +525,34 @@ TEST_F(SaveRecordTest, AFlushThatFailsAtAnyStepKeepsTheOldRecordAndLeavesNoTempo
     r.set("selectCnt", 7.0);
     ASSERT_TRUE(r.flush());
   }
+}
+
+// A power cut leaves the old record or the new one whole only if the new bytes are on the disk
+// before the rename puts them in its place, and the rename itself is made durable after.
+TEST_F(SaveRecordTest, AFlushSyncsItsFileAfterTheLastWriteAndBeforeTheRenameAndTheFolderAfter) {
+  SaveRecord r = openRecord();
+  r.set("selectCnt", 7.0);
+  std::vector<Call> calls;
+  {
+    file_calls::InjectedFault watch([&calls](Call c) {
+      calls.push_back(c);
+      return 0;
+    });
+    ASSERT_TRUE(r.flush());
+  }
+  const char* const names[] = {"open", "read", "create", "write", "sync", "rename"};
+  std::string order;
+  for (Call c : calls) order += std::string(" ") + names[static_cast<int>(c)];
+  const auto rename = std::find(calls.begin(), calls.end(), Call::Rename);
+  ASSERT_NE(rename, calls.end()) << order;
+  const auto lastWrite =
+      std::find(std::make_reverse_iterator(rename), calls.rend(), Call::Write).base();
+  ASSERT_NE(lastWrite, calls.begin()) << "nothing written before the rename:" << order;
+  EXPECT_NE(std::find(lastWrite, rename, Call::Sync), rename)
+      << "no sync between the last write and the rename:" << order;
+  EXPECT_NE(std::find(rename, calls.end(), Call::Sync), calls.end())
+      << "no sync of the folder after the rename:" << order;
+  EXPECT_EQ(storedValue("selectCnt"), Value(7.0));
 }
 
 // A read the system fails is no damage: the record stays as it is for a later run, and this

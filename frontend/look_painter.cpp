@@ -8,6 +8,7 @@
 
 #include "frontend/colours.h"
 #include "frontend/shapes.h"
+#include "platform/quoted_text.h"
 
 namespace frontend {
 
@@ -53,7 +54,8 @@ const looks::Look* LookPainter::lookOf(const plat::Clip& c) {
     try {
       look = looks::parseLook(cls->look);
     } catch (const looks::LookError& e) {
-      std::cerr << "looks: " << cls->file << ": clip '" << cls->name << "': " << e.what() << "\n";
+      std::cerr << "looks: " << plat::quotePath(cls->file) << ": clip '"
+                << plat::quoteForMessage(cls->name) << "': " << e.what() << "\n";
     }
     it = looks_.emplace(cls, std::move(look)).first;
   }
@@ -132,13 +134,22 @@ void LookPainter::draw(const plat::Clip& c, const looks::Look& look, const plat:
 
   SDL_Color ink = look.ink ? rgb(*look.ink) : contrast(fill);
   ink = withAlpha(ink, alpha);
-  if (const Glyph* g = looks::atState(look.glyph, state); g && *g != Glyph::None) {
-    double side = std::min(p.w, p.h) * look.size;
-    plat::Rect box{p.x + (p.w - side) / 2, p.y + (p.h - side) / 2, side, side};
+  const Glyph* g = looks::atState(look.glyph, state);
+  const std::string* s = looks::atState(look.symbol, state);
+  bool glyph = g && *g != Glyph::None, symbol = s && !s->empty();
+  // A glyph and a symbol together stand side by side, the glyph first.
+  plat::Rect glyphArea = p, symbolArea = p;
+  if (glyph && symbol) {
+    glyphArea.w = symbolArea.w = p.w / 2;
+    symbolArea.x = p.x + p.w / 2;
+  }
+  if (glyph) {
+    double side = std::min(glyphArea.w, glyphArea.h) * look.size;
+    plat::Rect box{glyphArea.x + (glyphArea.w - side) / 2, glyphArea.y + (glyphArea.h - side) / 2,
+                   side, side};
     drawGlyph(*g, box, m, ink);
   }
-  if (const std::string* s = looks::atState(look.symbol, state); s && !s->empty())
-    drawSymbol(*s, p, look.size, m, ink);
+  if (symbol) drawSymbol(*s, symbolArea, look.size, m, ink);
   if (look.count && state > 1) drawCount(state - 1, p, m, ink);
 }
 

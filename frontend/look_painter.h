@@ -23,15 +23,16 @@ class LookPainter {
   // Draws the clip's picture; base is the colour a plain box of it would have.
   void draw(const plat::Clip& c, const looks::Look& look, const plat::Matrix& m, double alpha,
             SDL_Color base);
-  // A glyph filling the box: also for what the window draws of its own (the adverts).
+  // A glyph filling the box, and a text drawn large in the middle of a picture at a share of
+  // its height: also for what the window draws of its own (the adverts).
   void drawGlyph(looks::Glyph g, const plat::Rect& box, const plat::Matrix& m, SDL_Color ink);
+  void drawSymbol(const std::string& s, const plat::Rect& p, double size, const plat::Matrix& m,
+                  SDL_Color ink);
 
  private:
   void drawOpen(const plat::Rect& p, const looks::Look& look, double open, const plat::Matrix& m,
                 SDL_Color fill, double alpha);
   void drawCount(int n, const plat::Rect& p, const plat::Matrix& m, SDL_Color ink);
-  void drawSymbol(const std::string& s, const plat::Rect& p, double size, const plat::Matrix& m,
-                  SDL_Color ink);
 
   SDL_Renderer* r_;
   TextRenderer& text_;

@@ -37,6 +37,14 @@ std::string stateTag(const plat::Clip& c) {
   return label.empty() ? name : name + " · " + label;
 }
 
+plat::Rect glowBox(const plat::Clip& c) {
+  return c.picture.empty() ? c.boundsIn(&c) : c.picture;
+}
+int glowBands(const plat::GlowFilter& glow, double px, double py) {
+  double blur = std::max(glow.blurX, glow.blurY) * (px + py) / 2;
+  return std::clamp(static_cast<int>(std::lround(blur * 0.75)), 1, 16);
+}
+
 }  // namespace
 
 SDL_Color tintOf(const std::string& className) {
@@ -317,8 +325,12 @@ void Renderer::drawArea(plat::Runtime& rt, const SDL_Rect& area, const plat::Mat
     if (!SDL_HasIntersection(&e.area, &area)) continue;
     if (e.clipRect && e.clipRect->intersected(area_).empty()) continue;
     setClip(e.clipRect);
-    if (!e.clip->filters.empty()) drawGlow(*e.clip, e.m, e.alpha);
+    // A glow with no room around its clip (a bar slot under the bar's mask) lies inside the
+    // picture instead, over it, so that it still frames the whole clip.
+    bool inside = !e.clip->filters.empty() && !glowFitsAround(e);
+    if (!e.clip->filters.empty() && !inside) drawGlow(*e.clip, e.m, e.alpha, false);
     drawPicture(*e.clip, e.m, e.alpha);
+    if (inside) drawGlow(*e.clip, e.m, e.alpha, true);
   }
   setClip(std::nullopt);
   drawAdverts(rt, view);
@@ -355,21 +367,40 @@ void Renderer::setClip(const PixelRect& wanted) {
   SDL_RenderSetClipRect(r_, &r);
 }
 
+// Whether the bands of every glow of the clip fall inside what its masks leave to be seen.
+bool Renderer::glowFitsAround(const Drawn& e) {
+  if (!e.clipRect) return true;
+  double px = pixelsPerX(e.m), py = pixelsPerY(e.m);
+  int bands = 0;
+  for (const auto& glow : e.clip->filters) bands = std::max(bands, glowBands(glow, px, py));
+  plat::Rect box = e.m.applyBounds(glowBox(*e.clip));
+  plat::Rect halo{box.x - bands, box.y - bands, box.w + 2 * bands, box.h + 2 * bands};
+  const plat::Rect& room = *e.clipRect;
+  return halo.x >= room.x && halo.y >= room.y && halo.x + halo.w <= room.x + room.w &&
+         halo.y + halo.h <= room.y + room.h;
+}
+
 // Bands one pixel wide around the picture (or, for a container, around what it holds), fading
-// outwards.
-void Renderer::drawGlow(const plat::Clip& c, const plat::Matrix& m, double alpha) {
-  plat::Rect box = c.picture.empty() ? c.boundsIn(&c) : c.picture;
+// outwards; inside, bands along the inner edge of the picture fading inwards.
+void Renderer::drawGlow(const plat::Clip& c, const plat::Matrix& m, double alpha, bool inside) {
+  plat::Rect box = glowBox(c);
   double px = pixelsPerX(m), py = pixelsPerY(m);
   if (box.empty() || px <= 0 || py <= 0) return;
   for (const auto& glow : c.filters) {
-    double blur = std::max(glow.blurX, glow.blurY) * (px + py) / 2;
-    int bands = std::clamp(static_cast<int>(std::lround(blur * 0.75)), 1, 16);
+    int bands = glowBands(glow, px, py);
+    if (inside)
+      bands = std::clamp(static_cast<int>(std::min(box.w * px, box.h * py) / 4), 1, bands);
     double strength = glow.alpha * std::clamp(glow.strength / 2, 0.0, 1.0);
+    int step = inside ? -1 : 1;
     plat::Rect inner = box;
     for (int i = 1; i <= bands; ++i) {
       double fade = std::pow(1 - (i - 0.5) / bands, 1.5);
-      plat::Rect outer{box.x - i / px, box.y - i / py, box.w + 2 * i / px, box.h + 2 * i / py};
-      fillFrame(r_, m, outer, inner, rgb(glow.colour, alpha * strength * fade));
+      plat::Rect outer{box.x - step * i / px, box.y - step * i / py, box.w + 2 * step * i / px,
+                       box.h + 2 * step * i / py};
+      if (inside)
+        fillFrame(r_, m, inner, outer, rgb(glow.colour, alpha * strength * fade));
+      else
+        fillFrame(r_, m, outer, inner, rgb(glow.colour, alpha * strength * fade));
       inner = outer;
     }
   }
@@ -493,6 +524,12 @@ void Renderer::drawAdverts(plat::Runtime& rt, const plat::Matrix& view) {
     // A tap anywhere closes it: a large cross says so in every language.
     looks_->drawGlyph(looks::Glyph::Cross, {screen.w / 2 - 80, screen.h / 2 - 80, 160, 160}, view,
                       rgb(0xF0F0F0, 1));
+    // What it is: the banner's star and the letters "AD", as adverts are marked the world over.
+    plat::Rect badge{70, 70, 240, 100};
+    fillRect(r_, view, badge, rgb(0xF2C14E, 1));
+    looks_->drawGlyph(looks::Glyph::Star, {badge.x + 20, badge.y + 20, 60, 60}, view,
+                      rgb(0x1C1F26, 1));
+    looks_->drawSymbol("AD", {badge.x + 90, badge.y, 130, badge.h}, 0.6, view, rgb(0x1C1F26, 1));
   }
 }
 

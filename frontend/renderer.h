@@ -77,7 +77,8 @@ class Renderer {
   void addDamage(SDL_Rect r);
   void drawArea(plat::Runtime& rt, const SDL_Rect& area, const plat::Matrix& view);
   bool covers(const Drawn& e, const SDL_Rect& area);
-  void drawGlow(const plat::Clip& c, const plat::Matrix& m, double alpha);
+  bool glowFitsAround(const Drawn& e);
+  void drawGlow(const plat::Clip& c, const plat::Matrix& m, double alpha, bool inside);
   void drawPicture(const plat::Clip& c, const plat::Matrix& m, double alpha);
   void drawNameTag(const plat::Clip& c, const plat::Matrix& m, double alpha, SDL_Color fill);
   void drawCheckBox(const plat::Clip& c, bool selected, const plat::Matrix& m, double alpha);

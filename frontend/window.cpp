@@ -14,6 +14,7 @@
 #include "frontend/audio.h"
 #include "frontend/renderer.h"
 #include "frontend/x11_display.h"
+#include "platform/quoted_text.h"
 
 namespace frontend {
 
@@ -289,7 +290,9 @@ bool Window::saveScreenshot(const std::filesystem::path& file) {
             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels,
                                  shot->pitch) == 0 &&
             IMG_SavePNG(shot, file.string().c_str()) == 0;
-  if (!ok) std::cerr << "screenshot: cannot save " << file << ": " << SDL_GetError() << "\n";
+  if (!ok)
+    std::cerr << "screenshot: cannot save " << plat::quotePath(file) << ": " << SDL_GetError()
+              << "\n";
   if (shot) SDL_FreeSurface(shot);
   if (surface_)
     SDL_UpdateWindowSurface(window_);

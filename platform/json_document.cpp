@@ -39,6 +39,47 @@ class TrackedChars {
 
 struct TooDeep {};
 
+// Follows only the nesting of a document: the outermost value's kind and the depth.
+class NestingOnly : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  bool outermostIsObject = false;
+
+  bool null() override { return value(); }
+  bool boolean(bool) override { return value(); }
+  bool number_integer(number_integer_t) override { return value(); }
+  bool number_unsigned(number_unsigned_t) override { return value(); }
+  bool number_float(number_float_t, const string_t&) override { return value(); }
+  bool string(string_t&) override { return value(); }
+  bool binary(binary_t&) override { return value(); }
+  bool key(string_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    if (!seen_) outermostIsObject = true;
+    return open();
+  }
+  bool start_array(std::size_t) override { return open(); }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
+    return false;
+  }
+
+ private:
+  bool value() {
+    seen_ = true;
+    return true;
+  }
+  bool open() {
+    seen_ = true;
+    return ++depth_ <= kJsonMaxDepth;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+  bool seen_ = false;
+  int depth_ = 0;
+};
+
 }  // namespace
 
 nlohmann::json parseJson(std::string_view text) {
@@ -63,6 +104,11 @@ nlohmann::json parseJson(std::string_view text) {
     // Not only syntax: a number too large for any type is refused while parsing too.
     throw JsonError(std::string("not valid JSON: ") + e.what());
   }
+}
+
+bool isJsonObject(std::string_view text) {
+  NestingOnly nesting;
+  return nlohmann::json::sax_parse(text, &nesting) && nesting.outermostIsObject;
 }
 
 }  // namespace plat

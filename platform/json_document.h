@@ -21,4 +21,7 @@ struct JsonError : std::runtime_error {
 // The document in text. Throws JsonError.
 nlohmann::json parseJson(std::string_view text);
 
+// Whether parseJson would give an object for text, found without building it.
+bool isJsonObject(std::string_view text);
+
 }  // namespace plat

@@ -355,24 +355,39 @@ void Library::loadManifest(const std::filesystem::path& file) {
   for (auto& [name, cj] : doc["classes"].items()) addManifestClass(readClass(rd, name, cj));
 }
 
-void Library::loadManifests(const std::filesystem::path& dir, const std::filesystem::path& pack) {
+std::string Library::loadManifests(const std::filesystem::path& dir,
+                                   const std::filesystem::path& pack) {
   std::vector<std::filesystem::path> files = manifestFiles(dir);
-  if (!pack.empty() && loadPack(dir, files, pack)) return;
+  std::string packFault;
+  if (!pack.empty() && loadPack(files, pack, packFault)) return "";
   for (auto& f : files) loadManifest(f);
   validate();
+  return packFault;
 }
 
-bool Library::loadPack(const std::filesystem::path& dir,
-                       const std::vector<std::filesystem::path>& files,
-                       const std::filesystem::path& pack) {
+bool Library::loadPack(const std::vector<std::filesystem::path>& files,
+                       const std::filesystem::path& pack, std::string& fault) {
   auto fingerprint = manifestFingerprint(files);
-  if (!fingerprint) return false;
+  if (!fingerprint) return false;  // the JSON's own reading names the file
   FileRead read = readBoundedFile(pack, kManifestPackMaxBytes);
+  if (read.status == FileStatus::Refused) fault = "cannot be read (" + read.reason + ")";
   if (!read.ok()) return false;
-  auto classes = readManifestPack(read.bytes, *fingerprint, dir);
-  if (!classes) return false;
-  for (auto& c : *classes) addManifestClass(std::move(c));
-  validate();
+  PackReading reading = readManifestPack(read.bytes, *fingerprint, files);
+  fault = reading.fault;
+  if (!reading.classes) return false;
+  // The classes are tried on a copy of the library, so that a pack whose classes do not fit
+  // together leaves it as it was for the JSON.
+  Library trial;
+  trial.factories_ = factories_;
+  for (auto& [name, cls] : classes_) trial.classes_[name] = std::make_unique<ClipClass>(*cls);
+  try {
+    for (auto& c : *reading.classes) trial.addManifestClass(std::move(c));
+    trial.validate();
+  } catch (const ManifestError& e) {
+    fault = std::string("holds classes that do not fit together: ") + e.what();
+    return false;
+  }
+  *this = std::move(trial);
   return true;
 }
 

@@ -44,8 +44,11 @@ class Library {
   void loadManifest(const std::filesystem::path& file);
   // Loads every *.json below dir/manifest in name order, then validates. Throws ManifestError.
   // With a pack made at build time from the same files (manifest_pack.h), its classes are
-  // taken instead of reading the JSON.
-  void loadManifests(const std::filesystem::path& dir, const std::filesystem::path& pack = {});
+  // taken instead of reading the JSON. Returns why the pack was passed over for the JSON when
+  // the pack is at fault (damaged, unreadable, of another version); empty when it was used, is
+  // not there, or was made from other files.
+  std::string loadManifests(const std::filesystem::path& dir,
+                            const std::filesystem::path& pack = {});
   // The classes read from manifest files, in the order they were read.
   std::vector<const ClipClass*> manifestClasses() const;
   void addClass(ClipClass cls);
@@ -63,8 +66,9 @@ class Library {
 
  private:
   void addManifestClass(ClipClass cls);
-  bool loadPack(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& files,
-                const std::filesystem::path& pack);
+  // Whether the pack's classes were taken; why not in fault when the pack is at fault.
+  bool loadPack(const std::vector<std::filesystem::path>& files, const std::filesystem::path& pack,
+                std::string& fault);
 
   struct NameHash {
     using is_transparent = void;

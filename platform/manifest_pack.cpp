@@ -1,12 +1,17 @@
 #include "platform/manifest_pack.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 #include <string_view>
 #include <type_traits>
 
 #include "platform/bounded_file.h"
+#include "platform/clip_class_check.h"
 #include "platform/library.h"
 
 namespace plat {
@@ -16,7 +21,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bumped whenever the layout below changes, so an old pack is never misread.
-constexpr std::string_view kMagic = "plonvik-manifest-pack-2\n";
+constexpr std::string_view kMagic = "plonvik-manifest-pack-3\n";
+
+// The pack ends in the CRC-32 of every byte before it: a pack changed anywhere, by one bit or a
+// burst of up to 32, is known damaged before any value of it is read.
+using Checksum = std::uint32_t;
+Checksum checksumOf(std::string_view bytes) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  // zlib takes lengths of up to 4 GB at a time; a pack is far smaller (kManifestPackMaxBytes).
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+  return static_cast<Checksum>(crc);
+}
 
 // A class or placement field added without a place in the pack would be lost from every game
 // started on a pack: these sizes make the build say so.
@@ -83,18 +98,23 @@ class Writer {
   }
 };
 
-// Reads what Writer wrote; any read past the end or a value out of range marks it failed.
+// Reads what Writer wrote; a read past the end or a value out of range marks it failed, with
+// the first fault found.
 class Reader {
  public:
   explicit Reader(std::string_view in) : in_(in) {}
-  bool failed = false;
+  bool failed() const { return fault.has_value(); }
   bool atEnd() const { return pos_ == in_.size(); }
+  void fail(std::string what) {
+    if (!fault) fault = std::move(what);
+  }
+  std::optional<std::string> fault;
 
   template <class T>
   T raw() {
     T v{};
-    if (failed || in_.size() - pos_ < sizeof(T)) {
-      failed = true;
+    if (failed() || in_.size() - pos_ < sizeof(T)) {
+      fail("it ends inside a value");
       return v;
     }
     std::memcpy(&v, in_.data() + pos_, sizeof(T));
@@ -103,13 +123,14 @@ class Reader {
   }
   bool flag() {
     auto b = raw<std::uint8_t>();
-    if (b > 1) failed = true;
+    if (b > 1) fail("a flag is neither 0 nor 1");
     return b == 1;
   }
   std::uint32_t count() {
     auto n = raw<std::uint32_t>();
-    if (n > in_.size() - pos_) failed = true;  // every item takes at least a byte
-    return failed ? 0 : n;
+    if (n > in_.size() - pos_)
+      fail("a count is larger than the bytes left");  // an item takes a byte
+    return failed() ? 0 : n;
   }
   std::string text() {
     std::uint32_t n = count();
@@ -119,7 +140,7 @@ class Reader {
   }
   template <class T, class F>
   std::optional<T> optional(F read) {
-    if (!flag() || failed) return std::nullopt;
+    if (!flag() || failed()) return std::nullopt;
     return read();
   }
   TextStyle style() {
@@ -150,19 +171,17 @@ class Reader {
     p.state = optional<int>([this] { return raw<std::int32_t>(); });
     return p;
   }
-  ClipClass clipClass(const fs::path& manifestDir) {
+  // files: the manifest files by name, as the folder's listing gave them.
+  ClipClass clipClass(const std::map<std::string, std::string, std::less<>>& files) {
     ClipClass c;
     c.name = text();
     std::string file = text();
-    // Only a plain file name of the folder, as the listing of the folder gave it.
-    if (file.empty() || fs::path(file).filename().string() != file) failed = true;
-    if (file != lastName_) {
-      lastName_ = file;
-      lastPath_ = (manifestDir / file).string();
-    }
-    c.file = lastPath_;
+    if (auto f = files.find(file); f != files.end())
+      c.file = f->second;
+    else
+      fail("clip '" + c.name + "' names a file the manifest folder does not hold");
     c.states = raw<std::int32_t>();
-    for (std::uint32_t n = count(); n > 0 && !failed; --n) {
+    for (std::uint32_t n = count(); n > 0 && !failed(); --n) {
       std::string label = text();
       c.labels[label] = raw<std::int32_t>();
     }
@@ -177,16 +196,16 @@ class Reader {
     c.text = text();
     std::uint32_t kids = count();
     c.children.reserve(kids);
-    for (std::uint32_t n = kids; n > 0 && !failed; --n) c.children.push_back(placement());
+    for (std::uint32_t n = kids; n > 0 && !failed(); --n) c.children.push_back(placement());
     c.look = text();
-    if (c.states < 1) failed = true;
+    if (!failed())
+      if (auto why = clipClassFault(c)) fail("clip '" + c.name + "', " + *why);
     return c;
   }
 
  private:
   std::string_view in_;
   std::size_t pos_ = 0;
-  std::string lastName_, lastPath_;  // the classes of one file come together
 };
 
 }  // namespace
@@ -223,21 +242,51 @@ std::string writeManifestPack(std::uint64_t fingerprint,
   w.raw(fingerprint);
   w.raw<std::uint32_t>(static_cast<std::uint32_t>(classes.size()));
   for (const ClipClass* c : classes) w.clipClass(*c);
-  return w.out;
+  return sealManifestPack(std::move(w.out));
 }
 
-std::optional<std::vector<ClipClass>> readManifestPack(const std::string& bytes,
-                                                       std::uint64_t fingerprint,
-                                                       const fs::path& dir) {
-  if (!std::string_view(bytes).starts_with(kMagic)) return std::nullopt;
-  Reader r(std::string_view(bytes).substr(kMagic.size()));
-  if (r.raw<std::uint64_t>() != fingerprint || r.failed) return std::nullopt;
+std::string sealManifestPack(std::string body) {
+  Checksum sum = checksumOf(body);
+  char b[sizeof sum];
+  std::memcpy(b, &sum, sizeof sum);
+  body.append(b, sizeof sum);
+  return body;
+}
+
+PackReading readManifestPack(std::string_view bytes, std::uint64_t fingerprint,
+                             const std::vector<fs::path>& files) {
+  PackReading reading;
+  if (bytes.size() < kMagic.size() + sizeof(Checksum) || !bytes.starts_with(kMagic)) {
+    reading.fault = "is not a manifest pack of this version of the game";
+    return reading;
+  }
+  std::string_view body = bytes.substr(0, bytes.size() - sizeof(Checksum));
+  Checksum sum;
+  std::memcpy(&sum, bytes.data() + body.size(), sizeof sum);
+  if (checksumOf(body) != sum) {
+    reading.fault = "is damaged: its checksum does not match its bytes";
+    return reading;
+  }
+  Reader r(body.substr(kMagic.size()));
+  if (r.raw<std::uint64_t>() != fingerprint || r.failed()) return reading;  // made from others
+  std::map<std::string, std::string, std::less<>> byName;
+  for (auto& f : files) byName.emplace(f.filename().string(), f.string());
   std::vector<ClipClass> classes;
+  std::set<std::string, std::less<>> names;
   std::uint32_t n = r.count();
   classes.reserve(n);
-  for (; n > 0 && !r.failed; --n) classes.push_back(r.clipClass(dir / "manifest"));
-  if (r.failed || !r.atEnd()) return std::nullopt;
-  return classes;
+  for (; n > 0 && !r.failed(); --n) {
+    classes.push_back(r.clipClass(byName));
+    if (!r.failed() && !names.insert(classes.back().name).second)
+      r.fail("it holds clip '" + classes.back().name + "' twice");
+  }
+  if (!r.failed() && !r.atEnd()) r.fail("bytes follow its last class");
+  if (r.failed()) {
+    reading.fault = "is damaged: " + *r.fault;
+    return reading;
+  }
+  reading.classes = std::move(classes);
+  return reading;
 }
 
 }  // namespace plat

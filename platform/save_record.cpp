@@ -236,7 +236,7 @@ void SaveRecord::removeFlushLeftovers() const {
     std::error_code typeEc;
     if (it->symlink_status(typeEc).type() != std::filesystem::file_type::regular) continue;
     if (::unlink(it->path().c_str()) == 0)
-      report("removed " + it->path().string() + ", left by a write that was cut short");
+      report("removed " + named(it->path()) + ", left by a write that was cut short");
   }
 }
 
@@ -304,9 +304,9 @@ void SaveRecord::open() {
     }
     std::string moveWhy;
     if (auto aside = moveAside(file_, moveWhy)) {
-      report(file_.string() + " " + why + "; kept as " + aside->string() + ", starting empty");
+      report(named(file_) + " " + why + "; kept as " + named(*aside) + ", starting empty");
     } else {
-      report(file_.string() + " " + why + " and could not be moved aside (" + moveWhy +
+      report(named(file_) + " " + why + " and could not be moved aside (" + moveWhy +
              "); starting empty");
     }
   } catch (const std::exception& e) {
@@ -335,7 +335,7 @@ bool SaveRecord::flush() {
     // later flush.
     text = encode(values_).dump(1, ' ', false, json::error_handler_t::replace) + "\n";
   } catch (const std::exception& e) {
-    report("cannot write " + file_.string() + " (" + e.what() + ")");
+    report("cannot write " + named(file_) + " (" + e.what() + ")");
     return false;
   }
 
@@ -345,7 +345,7 @@ bool SaveRecord::flush() {
   std::error_code ec;
   if (!folder_.empty()) std::filesystem::create_directories(folder_, ec);
   if (ec) {
-    report("cannot create folder " + folder_.string() + " (" + ec.message() + ")");
+    report("cannot create folder " + named(folder_) + " (" + ec.message() + ")");
     return false;
   }
 
@@ -356,7 +356,7 @@ bool SaveRecord::flush() {
   int fd =
       file_calls::createUnique(tmpName.data(), static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
   if (fd < 0) {
-    report("cannot create a file in " + folder_.string() + " (" + errnoText(errno) + ")");
+    report("cannot create a file in " + named(folder_) + " (" + errnoText(errno) + ")");
     return false;
   }
 
@@ -377,13 +377,13 @@ bool SaveRecord::flush() {
   }
   if (step) {
     ::unlink(tmpName.data());
-    report(std::string("cannot ") + step + " " + file_.string() + " (" + errnoText(err) + ")");
+    report(std::string("cannot ") + step + " " + named(file_) + " (" + errnoText(err) + ")");
     return false;
   }
 
   std::string why;
   if (!syncFolder(folder_, why)) {
-    report("cannot sync folder " + folder_.string() + " (" + why + ")");
+    report("cannot sync folder " + named(folder_) + " (" + why + ")");
     return false;
   }
   known_ = stampOf(file_);

@@ -1,6 +1,7 @@
 // The language tables and the one lookup every interface text goes through.
 #include <filesystem>
 
+#include "platform/quoted_text.h"
 #include "platform/runtime.h"
 #include "shell/lang/language_table.h"
 #include "shell/lang/languages.h"
@@ -38,7 +39,8 @@ void Mainclass::loadLanguageTables() {
     if (auto bytes = loadLanguageTable(file, &why))
       byteAarray[static_cast<std::size_t>(language.number)] = std::move(*bytes);
     else
-      plat::rt().error("language table '" + file.string() + "' cannot be read (" + why + ")");
+      plat::rt().error("language table '" + plat::quotePath(file) + "' cannot be read (" + why +
+                       ")");
   }
 }
 

@@ -34,8 +34,9 @@ class Mainclass : public plat::Clip {
   // tIdN: level N's one-second interval. Storing a new one clears the one held first.
   int tId(int level) const;
   void setTId(int level, int intervalId);
-  // Stores in tIdN a new repeating 1000 ms interval on timerFuncN.
+  // Stores in tIdN a new repeating 1000 ms interval on timerFuncN; the stop clears it.
   void startLevelInterval(int level);
+  void stopLevelInterval(int level);
   void timerFunc(int level);  // timerFunc1 .. timerFunc8
   void scoreFunc(int level);  // scoreFunc1 .. scoreFunc8
   void incFunc();
@@ -44,6 +45,10 @@ class Mainclass : public plat::Clip {
   // Starts bgmObj from 0 ms looped 2147483647 times; the channel goes to bgSoundChannel.
   void startMusic();
   void stopAllSound();
+  // A level's own sound button: the music off, as the player's choice (pauseSoundVar and
+  // soundVar set), or on again.
+  void muteMusic();
+  void unmuteMusic();
 
   // Page change by label ("playPage", "levelpage", "addlevel", "escapepage", "scorepage",
   // "compage").

@@ -16,6 +16,20 @@ void Mainclass::stopAllSound() {
   plat::rt().sound().stopAll();
 }
 
+void Mainclass::muteMusic() {
+  pauseSoundVar = true;
+  stopAllSound();
+  soundVar = true;
+}
+
+void Mainclass::unmuteMusic() {
+  pauseSoundVar = false;
+  // The shell's own toggle may have started the track meanwhile: one copy only.
+  stopAllSound();
+  startMusic();
+  soundVar = false;
+}
+
 void Mainclass::onActivate() {
   if (!pauseSoundVar) startMusic();
   gamePauseVar = false;

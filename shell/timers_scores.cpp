@@ -58,6 +58,10 @@ void Mainclass::startLevelInterval(int level) {
                                             [this, level] { timerFunc(level); }));
 }
 
+void Mainclass::stopLevelInterval(int level) {
+  setTId(level, 0);  // storing none stops the interval held
+}
+
 void Mainclass::timerFunc(int level) {
   if (!isLevel(level) || optionsVar || gamePauseVar) return;
   int& count = timeCount[at(level)];

@@ -42,12 +42,19 @@ std::unique_ptr<plat::Runtime> prepareRuntime(const GameOptions& options) {
   // The C++ classes come first so that the manifests' check of placed classes knows them.
   shell::registerClasses(rt->library());
   levels::registerLevels(rt->library());
+  const std::filesystem::path pack = options.manifestPack.value_or(PLONVIK_MANIFEST_PACK);
+  std::string packFault;
   try {
-    rt->library().loadManifests(options.assets,
-                                options.manifestPack.value_or(PLONVIK_MANIFEST_PACK));
+    packFault = rt->library().loadManifests(options.assets, pack);
   } catch (const plat::ManifestError& e) {
     throw setupError(e.what());
   }
+  // The game plays on as well from the JSON, only a little later: said once, not stopped for.
+  if (!packFault.empty())
+    std::cerr << plat::quoteForMessage("manifests: the pack " + pack.string() + " " + packFault +
+                                           "; reading the JSON instead",
+                                       kMessageChars)
+              << "\n";
   return rt;
 }
 

@@ -68,8 +68,8 @@ Runner::Runner(plat::Runtime& rt, LevelResolver level)
 int Runner::run(const std::filesystem::path& file) {
   plat::FileRead read = plat::readBoundedFile(file, plat::kScriptMaxBytes);
   if (!read.ok()) {
-    name_ = file.string();
-    passed_ = warnings_ = 0;
+    name_ = plat::quotePath(file);
+    passed_ = warnings_ = exceptions_ = 0;
     failed_ = 1;
     *err_ << name_ << ": error: the script cannot be read (" << read.why() << ")\n";
     return finish(2);
@@ -83,8 +83,8 @@ int Runner::run(std::istream& in, const std::string& name) {
 }
 
 int Runner::play(std::string_view text, const std::string& name) {
-  name_ = name;
-  passed_ = failed_ = warnings_ = 0;
+  name_ = plat::quotePath(name);  // messages begin with it
+  passed_ = failed_ = warnings_ = exceptions_ = 0;
   Script script =
       parseScript(text, limits_.value_or(ScriptLimits::forFrameRate(rt_.settings().frameRate)));
   if (!script.errors.empty()) {
@@ -109,6 +109,7 @@ int Runner::play(std::string_view text, const std::string& name) {
       *out_ << where(c) << trimmed(c.source) << ": the game threw an exception: " << e.what()
             << "\n";
       ++failed_;
+      ++exceptions_;
     }
     if (afterEachLine_) afterEachLine_();
     if (rt_.errors().size() > errorsSeen_)

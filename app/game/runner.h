@@ -61,6 +61,9 @@ class Runner {
   int passed() const { return passed_; }
   int failed() const { return failed_; }
   int warnings() const { return warnings_; }
+  // Lines of the last run at which the game threw an exception (each also a failure): told
+  // from the report's text, which may echo a script's own words.
+  int exceptions() const { return exceptions_; }
 
  private:
   enum class Outcome { Next, Stop };
@@ -104,7 +107,7 @@ class Runner {
   std::ostream* out_;
   std::ostream* err_;
   std::string name_;
-  int passed_ = 0, failed_ = 0, warnings_ = 0;
+  int passed_ = 0, failed_ = 0, warnings_ = 0, exceptions_ = 0;
   std::size_t errorsSeen_ = 0;
   std::optional<ScriptLimits> limits_;
   PointerDevice device_;

@@ -18,8 +18,9 @@
 // skipped.
 //
 // Time is bounded: one `wait` asks for at most a simulated day (86400000 ms), one `frames` for
-// at most a day of display frames at the game's frame rate; a larger count is an error of its
-// line, so a mistyped number never turns into an endless run.
+// at most a day of display frames at the game's frame rate, and all of a script's waits and
+// frames together for at most a simulated week (604800000 ms); a larger count is an error of its
+// line, so a mistyped number or a script of endless waits never turns into an endless run.
 #include <istream>
 #include <memory>
 #include <string>
@@ -88,9 +89,12 @@ struct ScriptLimits {
   static constexpr long long kDayMs = 86'400'000;
   long long maxWaitMs = kDayMs;
   long long maxFrames = 86'400LL * 30;  // a day at 30 frames a second
+  long long maxTotalMs = 7 * kDayMs;    // of all waits and frames together
+  int frameRate = 30;                   // what a frame's time is worked out at
   static ScriptLimits forFrameRate(int framesPerSecond) {
     ScriptLimits l;
     l.maxFrames = 86'400LL * framesPerSecond;
+    l.frameRate = framesPerSecond;
     return l;
   }
 };

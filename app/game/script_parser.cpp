@@ -305,6 +305,9 @@ Script parseScript(std::string_view original, const ScriptLimits& limits) {
   std::vector<Word> words;
   std::forward_list<std::string> unescaped;
   int line = 0;
+  long long askedMs = 0;  // the game time the waits and frames so far ask for
+  bool pastTotal = false;
+  const long long rate = std::max(limits.frameRate, 1);
   // Lines end at a newline; a last line without one still counts, an empty rest does not.
   for (std::size_t at = 0; at < text.size();) {
     std::size_t nl = text.find('\n', at);
@@ -319,7 +322,18 @@ Script parseScript(std::string_view original, const ScriptLimits& limits) {
       splitWords(source, words, unescaped);
       if (words.empty()) continue;
       made = true;
-      readCommand(script.commands.emplace_back(), words, line, source, limits);
+      Command& c = script.commands.emplace_back();
+      readCommand(c, words, line, source, limits);
+      if (c.kind == CommandKind::Wait) askedMs += c.count;
+      if (c.kind == CommandKind::Frames) askedMs += (c.count * 1000 + rate - 1) / rate;
+      // Said once, at the line that goes past: every line after it would be past too.
+      if (askedMs > limits.maxTotalMs && !pastTotal) {
+        pastTotal = true;
+        throw LineError(
+            "the waits and frames up to here ask for more game time than a script may "
+            "play in all (at most " +
+            std::to_string(limits.maxTotalMs) + " ms)");
+      }
     } catch (const LineError& e) {
       if (made) script.commands.pop_back();  // the command the line could not fill
       script.errors.push_back({line, e.what()});

@@ -7,6 +7,7 @@
 
 #include "app/game/game_setup.h"
 #include "platform/manifest_pack.h"
+#include "platform/quoted_text.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     {
       std::ofstream out(part, std::ios::binary | std::ios::trunc);
       out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      if (!out.flush()) throw std::runtime_error(part.string() + ": cannot be written");
+      if (!out.flush()) throw std::runtime_error(plat::quotePath(part) + ": cannot be written");
     }
     std::filesystem::rename(part, pack);
   } catch (const std::exception& e) {

@@ -1,6 +1,5 @@
 #include "levels/kit/shell_port.h"
 
-#include "platform/runtime.h"
 #include "shell/mainclass.h"
 
 namespace levels::kit::shell_port {
@@ -15,10 +14,7 @@ void startLevelInterval(int level) {
 }
 
 void stopLevelInterval(int level) {
-  if (shell::Mainclass* m = shell::findMainclass()) {
-    plat::rt().clock().clear(m->tId(level));
-    m->setTId(level, 0);
-  }
+  if (shell::Mainclass* m = shell::findMainclass()) m->stopLevelInterval(level);
 }
 
 void interAdFun() {
@@ -47,21 +43,11 @@ void gotoPage(std::string_view page) {
 }
 
 void muteMusic() {
-  if (shell::Mainclass* m = shell::findMainclass()) {
-    m->pauseSoundVar = true;
-    m->stopAllSound();
-    m->soundVar = true;
-  }
+  if (shell::Mainclass* m = shell::findMainclass()) m->muteMusic();
 }
 
 void unmuteMusic() {
-  if (shell::Mainclass* m = shell::findMainclass()) {
-    m->pauseSoundVar = false;
-    // The shell's own toggle may have started the track meanwhile: one copy only.
-    m->stopAllSound();
-    m->startMusic();
-    m->soundVar = false;
-  }
+  if (shell::Mainclass* m = shell::findMainclass()) m->unmuteMusic();
 }
 
 void stopAllSound() {

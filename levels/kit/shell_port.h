@@ -1,6 +1,7 @@
 #pragma once
-// Everything a level asks of the shell, in one place. Each call does nothing when no document
-// object exists (a scene built on its own, as unit tests do).
+// Everything a level asks of the shell, in one place. Each call only forwards to the shell's
+// own operation, and does nothing when no document object exists (a scene built on its own,
+// as unit tests do).
 #include <string_view>
 
 #include "platform/clip.h"

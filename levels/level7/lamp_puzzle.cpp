@@ -3,13 +3,13 @@
 #include <string>
 
 #include "levels/kit/controls.h"
-#include "levels/template_b/scene_b.h"
+#include "levels/template_b/scene_port.h"
 #include "platform/runtime.h"
 
 namespace levels::level7 {
 
-using template_b::SceneB;
-using template_b::sceneOf;
+using template_b::portOf;
+using template_b::ScenePort;
 
 namespace {
 
@@ -33,8 +33,8 @@ LampPuzzle::LampPuzzle() {
 // Bound to the puzzle: a puzzle whose view is gone neither arms nor finishes.
 void LampPuzzle::addedToStage() {
   plat::rt().clock().delay(kArmMs, this, [this] {
-    SceneB* level = sceneOf(this);
-    if (level && !level->flags.get("open4")) arm(true);
+    ScenePort* level = portOf(this);
+    if (level && !level->flag("open4")) arm(true);
   });
 }
 
@@ -52,29 +52,29 @@ void LampPuzzle::arm(bool on) {
 }
 
 void LampPuzzle::tap(plat::Clip* lamp) {
-  SceneB* level = sceneOf(this);
+  ScenePort* level = portOf(this);
   if (!armed || !lamp || !level) return;
-  LampTap t = lampTap(count, lamp->numberAfter("g"), level->flags.get("open3"));
+  LampTap t = lampTap(count, lamp->numberAfter("g"), level->flag("open3"));
   count = t.count;
   if (t.flag) {
-    level->flags.set(t.flag);
+    level->setFlag(t.flag);
     lamp->gotoAndStop(2);
   } else {
     for (int k = 1; k <= kLamps; ++k)
       if (plat::Clip* g = child("g" + std::to_string(k))) g->gotoAndStop(1);
   }
-  if (!level->flags.get("t4")) return;
+  if (!level->flag("t4")) return;
   arm(false);
-  level->askForAdvert();
+  level->askAdvert();
   plat::rt().clock().delay(kSolvedMs, this, [this] { succeed(); });
 }
 
 void LampPuzzle::succeed() {
-  SceneB* level = sceneOf(this);
+  ScenePort* level = portOf(this);
   if (!level) return;
-  level->flags.set("open4");
-  level->runClueRemoval("freefun3");
-  if (plat::Clip* stage = level->child("stage1")) stage->gotoAndStop(2);
+  level->setFlag("open4");
+  level->removeAfterPuzzle("freefun3");
+  if (plat::Clip* stage = level->part("stage1")) stage->gotoAndStop(2);
 }
 
 }  // namespace levels::level7

@@ -3,10 +3,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "levels/level8/scene_port.h"
+#include "levels/kit/controls.h"
+#include "levels/template_b/scene_port.h"
 #include "platform/runtime.h"
 
 namespace levels::level8 {
+
+using template_b::portOf;
+using template_b::ScenePort;
 
 plat::GlowFilter ClockPuzzle::glow1() {
   return {0xFFFFFF, 1, 7, 7, 5, 5};
@@ -47,7 +51,8 @@ void ClockPuzzle::arm() {
       continue;
     }
     plat::Handle<plat::Clip> h(hand);
-    levels::level8::arm(hand, "dragfun", [this, h] { startDrag(h.get()); });
+    kit::arm(*hand, plat::EventType::TapDown, "dragfun",
+             [this, h](plat::Event&) { startDrag(h.get()); });
   }
 }
 

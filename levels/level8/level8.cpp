@@ -48,10 +48,8 @@ const LevelTables& tables() {
   return t;
 }
 
-Level8::Level8() : SceneB(level8::tables()) {}
-
 void registerClasses(plat::Library& library) {
-  registerLevel(library, tables(), [] { return std::make_shared<Level8>(); });
+  registerLevel(library, tables());
   registerOwnClips(library);
 }
 

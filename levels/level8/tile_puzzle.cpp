@@ -2,10 +2,14 @@
 
 #include <string>
 
-#include "levels/level8/scene_port.h"
+#include "levels/kit/controls.h"
+#include "levels/template_b/scene_port.h"
 #include "platform/runtime.h"
 
 namespace levels::level8 {
+
+using template_b::portOf;
+using template_b::ScenePort;
 
 TilePuzzle::TilePuzzle() {
   expose("count", &taps_);
@@ -24,7 +28,7 @@ void TilePuzzle::addedToStage() {
       continue;
     }
     t->gotoAndStop(kTiles + 1 - k);
-    arm(t, "tilefun", [this, k] { tap(k); });
+    kit::arm(*t, plat::EventType::TapDown, "tilefun", [this, k](plat::Event&) { tap(k); });
   }
 }
 
@@ -66,8 +70,7 @@ bool TilePuzzle::inOrder() const {
 void TilePuzzle::disarm() {
   for (int k = 1; k <= kTiles; ++k)
     if (plat::Clip* t = tile(k)) {
-      t->buttonMode = false;
-      t->off(plat::EventType::TapDown, "tilefun");
+      kit::disarm(*t, plat::EventType::TapDown, "tilefun");
     }
 }
 

@@ -1,9 +1,13 @@
 #include "levels/level8/timing_game.h"
 
-#include "levels/level8/scene_port.h"
+#include "levels/kit/controls.h"
+#include "levels/template_b/scene_port.h"
 #include "platform/runtime.h"
 
 namespace levels::level8 {
+
+using template_b::portOf;
+using template_b::ScenePort;
 
 namespace {
 
@@ -42,8 +46,8 @@ void TimingGame::enter(int state) {
   ScenePort* port = portOf(this);
   if (!port) return;
   if (const Run* run = runOf(state)) {
-    if (state == run->first) showBlocker(*port, true);
-    if (state == kFirstBadRunLast) showBlocker(*port, false);
+    if (state == run->first) port->showBlocker(true);
+    if (state == kFirstBadRunLast) port->showBlocker(false);
     int next = state == run->last ? run->then : state + 1;
     pending_.push_back(
         plat::rt().clock().delay(kStepMs, this, [this, next] { gotoAndStop(next); }));
@@ -51,13 +55,14 @@ void TimingGame::enter(int state) {
   }
   for (const Rest& rest : kRests) {
     if (rest.state != state) continue;
-    showBlocker(*port, false);
+    port->showBlocker(false);
     port->setFlag(rest.flag);
   }
   if (state == kSolved) {
-    arm(child("lk"), "lk", [this] {
-      if (ScenePort* p = portOf(this)) p->changeView("zoom7");
-    });
+    if (plat::Clip* lock = child("lk"))
+      kit::arm(*lock, plat::EventType::TapDown, "lk", [this](plat::Event&) {
+        if (ScenePort* p = portOf(this)) p->changeView("zoom7");
+      });
     port->removeAfterPuzzle("freefun4");
   }
 }
@@ -94,10 +99,11 @@ void Blinker::enter(int state) {
     gotoAndStop(state == 1 ? 2 : 1);
   });
   int jump = setup_.jumps[k];
-  arm(child(setup_.buttons[k]), "blinkfun", [this, jump] {
-    if (ScenePort* port = portOf(this))
-      if (plat::Clip* stage = port->part("stage3")) stage->gotoAndStop(jump);
-  });
+  if (plat::Clip* button = child(setup_.buttons[k]))
+    kit::arm(*button, plat::EventType::TapDown, "blinkfun", [this, jump](plat::Event&) {
+      if (ScenePort* port = portOf(this))
+        if (plat::Clip* stage = port->part("stage3")) stage->gotoAndStop(jump);
+    });
 }
 
 // A blinker that has left the display blinks no more: both its intervals are cleared.

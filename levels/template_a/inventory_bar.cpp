@@ -127,13 +127,15 @@ void InventoryBar::wireIcons(const std::function<void(int)>& onTap) {
   for (int n = 1; n <= config_.items; ++n) {
     ItemIcon* ic = icon(n);
     if (!ic) continue;
-    ic->buttonMode = true;
     std::uint64_t& wired = wired_[static_cast<std::size_t>(n)];
-    if (wired == ic->serial()) continue;
+    if (wired == ic->serial()) {
+      ic->buttonMode = true;
+      continue;
+    }
     wired = ic->serial();
     ic->on(plat::EventType::Hover, "zoomin", [this](plat::Event& ev) { zoomIn(ev.currentTarget); });
-    ic->on(plat::EventType::TapDown, "inventobj" + std::to_string(n) + "func",
-           [onTap, n](plat::Event&) { onTap(n); });
+    kit::arm(*ic, plat::EventType::TapDown, "inventobj" + std::to_string(n) + "func",
+             [onTap, n](plat::Event&) { onTap(n); });
   }
 }
 

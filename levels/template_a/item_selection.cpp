@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/kit/controls.h"
 #include "levels/template_a/scene_a.h"
 #include "platform/runtime.h"
 
@@ -93,10 +94,9 @@ void ItemSelection::openPanel(const ItemPanel& p) {
       clip, 0,
       {{plat::Prop::X, scene_.config().panelSpot.x}, {plat::Prop::Y, scene_.config().panelSpot.y}});
   if (plat::Clip* close = clip->child("close" + std::to_string(p.number))) {
-    close->buttonMode = true;
     const ItemPanel* panelDef = &p;
-    close->on(plat::EventType::TapDown, "close" + std::to_string(p.number) + "func",
-              [this, panelDef](plat::Event&) { closePanel(*panelDef); });
+    kit::arm(*close, plat::EventType::TapDown, "close" + std::to_string(p.number) + "func",
+             [this, panelDef](plat::Event&) { closePanel(*panelDef); });
   }
   panel = true;
 }

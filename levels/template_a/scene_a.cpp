@@ -133,9 +133,8 @@ void SceneA::wireArrows(const MainView& view) {
   for (const Arrow& a : view.arrows) {
     plat::Clip* c = child(a.name);
     if (!c) continue;
-    c->buttonMode = true;
     const std::string* target = &a.target;
-    c->on(plat::EventType::TapDown, a.handler, [this, target](plat::Event&) {
+    kit::arm(*c, plat::EventType::TapDown, a.handler, [this, target](plat::Event&) {
       selection_.release();
       goToView(*target);
     });
@@ -155,9 +154,8 @@ void SceneA::closeUpEntry(const View& view) {
     if (sub.closeUp != view.label) continue;
     plat::Clip* c = child(sub.name);
     if (!c) continue;
-    c->buttonMode = true;
     const SubHotspot* s = &sub;
-    c->on(plat::EventType::TapDown, sub.name + "fun", [this, s](plat::Event&) {
+    kit::arm(*c, plat::EventType::TapDown, sub.name + "fun", [this, s](plat::Event&) {
       if (!s->back.empty()) backView_ = s->back;
       goToView(s->target);
     });

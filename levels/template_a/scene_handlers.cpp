@@ -72,9 +72,8 @@ void SceneA::applyRules(plat::Clip& owner, const std::vector<Rule>& rules) {
 }
 
 void SceneA::arm(plat::Clip& control, const std::string& use, plat::Clip& owner) {
-  control.buttonMode = true;
   plat::Handle<plat::Clip> ownerHandle(&owner);
-  control.on(plat::EventType::TapDown, use, [ownerHandle, use](plat::Event& ev) {
+  kit::arm(control, plat::EventType::TapDown, use, [ownerHandle, use](plat::Event& ev) {
     plat::Clip* o = ownerHandle.get();
     SceneA* s = sceneOf(ev.currentTarget);
     if (o && s) s->runUse(use, *o, *ev.currentTarget);

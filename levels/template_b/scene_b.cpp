@@ -123,6 +123,11 @@ void SceneB::openHotspot(plat::Clip* hotspot) {
   changeView(bg1array[static_cast<std::size_t>(n)]);
 }
 
+void SceneB::showBlocker(bool shown) {
+  if (frame().blocker.empty()) return;
+  if (plat::Clip* b = child(frame().blocker)) b->visible = shown;
+}
+
 void SceneB::changeView(const std::string& label) {
   gotoAndStop(label);
 }

@@ -10,12 +10,13 @@
 #include "levels/kit/flag_store.h"
 #include "levels/kit/level_scene.h"
 #include "levels/template_b/level_tables.h"
+#include "levels/template_b/scene_port.h"
 #include "levels/template_b/storage_bar.h"
 #include "platform/clip.h"
 
 namespace levels::template_b {
 
-class SceneB : public kit::LevelScene {
+class SceneB : public kit::LevelScene, public ScenePort {
  public:
   explicit SceneB(const LevelTables& tables);
   const LevelTables& tables() const { return tables_; }
@@ -47,12 +48,20 @@ class SceneB : public kit::LevelScene {
   void pickUpPiece(int c, plat::Clip* piece);
   // freefun1, freefun2 ...: the clue removal of that name.
   void runClueRemoval(std::string_view name);
-  void changeView(const std::string& label);
+  void changeView(const std::string& label) override;
   // The exit door's last state: the bar hidden, the shell scores the level, the page changes
   // later.
   void completion();
   // Item n leaves the bar (icon hidden, slot emptied, compaction); nothing if it is not held.
   void consumeItem(int n);
+
+  // ---- What a level's own clips ask of it ----
+  bool flag(std::string_view name) const override { return flags.get(name); }
+  void setFlag(std::string_view name) override { flags.set(name); }
+  plat::Clip* part(std::string_view name) override { return child(name); }
+  void removeAfterPuzzle(std::string_view name) override { runClueRemoval(name); }
+  void askAdvert() override { askForAdvert(); }
+  void showBlocker(bool shown) override;
 
   // A level's own operation, named by a `call` action of its tables; `tapped` is the control
   // whose tap runs it. A level with such operations gives its scene a class of its own.

@@ -122,10 +122,9 @@ void SceneB::runOne(const Action& a, plat::Clip& base, plat::Clip* tapped) {
 }
 
 void SceneB::wireControl(plat::Clip* c, const Action& a, plat::Clip& base) {
-  c->buttonMode = true;
   plat::Handle<plat::Clip> owner(&base);
   const std::vector<Action>* then = &a.then;
-  c->on(frame().controlEvent, "control", [this, owner, then](plat::Event&) {
+  kit::arm(*c, frame().controlEvent, "control", [this, owner, then](plat::Event&) {
     if (plat::Clip* b = owner.get()) run(*then, *b);
   });
 }

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "levels/level8/own_clips.h"
-#include "levels/level8/scene_port.h"
+#include "levels/template_b/scene_port.h"
 #include "platform/runtime.h"
 #include "tests/game_harness.h"
 
 namespace level8test {
 
-class RecordingScene : public plat::Clip, public levels::level8::ScenePort {
+class RecordingScene : public plat::Clip, public levels::template_b::ScenePort {
  public:
   std::map<std::string, bool, std::less<>> flags;
   std::vector<std::string> calls;
@@ -30,6 +30,9 @@ class RecordingScene : public plat::Clip, public levels::level8::ScenePort {
   void changeView(const std::string& label) override { calls.push_back("view " + label); }
   void removeAfterPuzzle(std::string_view name) override { calls.emplace_back(name); }
   void askAdvert() override { calls.emplace_back("advert"); }
+  void showBlocker(bool shown) override {
+    if (plat::Clip* b = child("stop_mc")) b->visible = shown;
+  }
 };
 
 class Level8Clips : public ::testing::Test {

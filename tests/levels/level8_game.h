@@ -4,15 +4,16 @@
 #include <string>
 
 #include "levels/level8/level8.h"
+#include "levels/template_b/scene_b.h"
 #include "tests/levels/revised_game.h"
 
 namespace level8test {
 
 namespace tb = levels::template_b;
 
-class Level8Game : public testgame::RevisedLevelGame<levels::level8::Level8> {
+class Level8Game : public testgame::RevisedLevelGame<levels::template_b::SceneB> {
  public:
-  Level8Game() : testgame::RevisedLevelGame<levels::level8::Level8>(8) {}
+  Level8Game() : testgame::RevisedLevelGame<levels::template_b::SceneB>(8) {}
 
   // Papers 1 to n taken, in their close-ups.
   void takePapers(int n) {

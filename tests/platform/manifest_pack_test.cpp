@@ -1,14 +1,18 @@
 // The manifests converted at build time: the game's own pack gives every class exactly as the
-// JSON does, and a pack that does not belong to the files in the folder, or is damaged, is
-// passed over for the JSON.
+// JSON does, and a pack that does not belong to the files in the folder, or is damaged, or holds
+// what the JSON reader refuses, is passed over for the JSON.
 #include "platform/manifest_pack.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "levels/registry.h"
 #include "platform/library.h"
@@ -143,6 +147,114 @@ TEST_F(ManifestPackTest, AFaultyFileIsReportedAsWithoutAPack) {
   } catch (const plat::ManifestError& e) {
     EXPECT_NE(std::string(e.what()).find("unknown class 'Nope'"), std::string::npos) << e.what();
   }
+}
+
+// Every bit of the pack counts: a pack with any one of them flipped is damaged, said so, and not
+// used.
+TEST_F(ManifestPackTest, EveryOneBitChangeOfAPackIsRefused) {
+  const std::string pack = packOfFolder();
+  const auto files = plat::manifestFiles(dir);
+  ASSERT_TRUE(plat::readManifestPack(pack, fingerprint(), files).classes);
+  int taken = 0, unsaid = 0;
+  for (std::size_t bit = 0; bit < pack.size() * 8; ++bit) {
+    std::string flipped = pack;
+    flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+    plat::PackReading r = plat::readManifestPack(flipped, fingerprint(), files);
+    taken += r.classes.has_value();
+    unsaid += r.fault.empty();
+  }
+  EXPECT_EQ(taken, 0) << "of " << pack.size() * 8 << " one-bit changes";
+  EXPECT_EQ(unsaid, 0) << "of " << pack.size() * 8 << " one-bit changes";
+}
+
+// A pack of the folder's classes with one value changed after they were read, sealed as the
+// build seals a pack, so that only the check of the values can refuse it.
+struct ValueCase {
+  const char* what;
+  const char* json;  // the same value in a manifest, refused by the JSON reader; null: none
+  std::function<void(plat::ClipClass& door)> change;
+};
+
+TEST_F(ManifestPackTest, AValueTheJsonReaderRefusesIsRefusedFromThePack) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const ValueCase cases[] = {
+      {"no states", R"({"states": 0})", [](auto& c) { c.states = 0; }},
+      {"a label past the states", R"({"states": 3, "labels": {"open": 4}})",
+       [](auto& c) { c.labels["open"] = 4; }},
+      {"a size too large for a number", R"({"size": [1e400, 80]})",
+       [&](auto& c) { c.width = inf; }},
+      {"an origin that is no number", nullptr, [](auto& c) { c.originY = std::nan(""); }},
+      {"a colour past #FFFFFF", R"({"colour": "#1000000"})", [](auto& c) { c.colour = 0x1000000; }},
+      {"a mask too large for a number", R"({"mask": [0, 0, -1e999, 1]})",
+       [&](auto& c) { c.mask->w = -inf; }},
+      {"an alignment of no name", R"({"style": {"align": "middle"}})",
+       [](auto& c) { c.style.align = "middle"; }},
+      {"a text that is not UTF-8", "{\"text\": \"\xc3\x28\"}",
+       [](auto& c) { c.text = "\xc3\x28"; }},
+      {"a label that is not UTF-8", "{\"labels\": {\"\xff\": 1}}",
+       [](auto& c) { c.labels["\xff"] = 1; }},
+      {"a look that is no object", R"({"look": [1]})", [](auto& c) { c.look = "[1]"; }},
+      {"a look that is not JSON", nullptr, [](auto& c) { c.look = "{\"kind\""; }},
+      {"a look nested too deep", nullptr,
+       [](auto& c) { c.look = "{\"a\": " + std::string(100, '[') + std::string(100, ']') + "}"; }},
+      {"a child without a name", R"({"children": [{"class": "Clip"}]})",
+       [](auto& c) { c.children.at(0).name.clear(); }},
+      {"a child without a class", R"({"children": [{"name": "knob"}]})",
+       [](auto& c) { c.children.at(0).className.clear(); }},
+      {"a child on states the clip lacks", R"({"states": 3, "children": [
+         {"name": "knob", "class": "Clip", "on": [2, 4]}]})",
+       [](auto& c) { c.children.at(0).to = 4; }},
+      {"a child's span the wrong way round", R"({"states": 3, "children": [
+         {"name": "knob", "class": "Clip", "from": 3, "to": 2}]})",
+       [](auto& c) { c.children.at(0).from = 3, c.children.at(0).to = 2; }},
+      {"a child's scale too large for a number", R"({"children": [
+         {"name": "knob", "class": "Clip", "scaleX": 2e308}]})",
+       [&](auto& c) { c.children.at(0).scaleX = inf; }},
+      {"a child's style colour past #FFFFFF", nullptr,
+       [](auto& c) { c.children.at(1).style->colour = 0xFFFFFFFF; }},
+      {"a child's text that is not UTF-8",
+       "{\"children\": [{\"name\": \"k\", \"class\": \"Clip\", "
+       "\"text\": \"\xed\xa0\x80\"}]}",
+       [](auto& c) { c.children.at(1).text = "\xed\xa0\x80"; }},
+      {"a child of a class nobody defines", R"({"children": [{"name": "k", "class": "Nope"}]})",
+       [](auto& c) { c.children.at(0).className = "Nope"; }},
+      {"a file the folder does not hold", nullptr,
+       [this](auto& c) { c.file = (dir / "manifest" / "elsewhere.json").string(); }},
+  };
+  plat::Library read;
+  read.loadManifests(dir);
+  for (const ValueCase& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    if (tc.json) {
+      plat::Library jsonReader;
+      fs::path file = dir / "refused.json";
+      std::ofstream(file, std::ios::binary) << R"({"classes": {"Door": )" << tc.json << "}}";
+      EXPECT_THROW(
+          {
+            jsonReader.loadManifest(file);
+            jsonReader.validate();
+          },
+          plat::ManifestError);
+    }
+    plat::ClipClass door = *read.clipClass("Door");
+    tc.change(door);
+    std::vector<const plat::ClipClass*> classes = read.manifestClasses();
+    for (auto& c : classes)
+      if (c->name == "Door") c = &door;
+    plat::Library lib;
+    std::string fault =
+        lib.loadManifests(dir, savePack(plat::writeManifestPack(fingerprint(), classes)));
+    EXPECT_NE(fault.find("Door"), std::string::npos) << fault;
+    EXPECT_EQ(lib.clipClass("Door")->states, 3) << "not read from the JSON";
+    EXPECT_EQ(lib.clipClass("Door")->children.at(0).className, "Clip") << "not read from the JSON";
+  }
+  // A class twice, which two manifest files cannot give either.
+  std::vector<const plat::ClipClass*> twice = read.manifestClasses();
+  twice.push_back(read.clipClass("Door"));
+  EXPECT_NE(plat::readManifestPack(plat::writeManifestPack(fingerprint(), twice), fingerprint(),
+                                   plat::manifestFiles(dir))
+                .fault.find("clip 'Door' twice"),
+            std::string::npos);
 }
 
 }  // namespace

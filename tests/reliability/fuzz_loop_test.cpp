@@ -65,6 +65,20 @@ TEST_P(FuzzLoop, NoInputBreaksARule) {
   EXPECT_EQ(done, runs);
 }
 
+// The rules hold the game to account, not the input: a script that only says the runner's words
+// (echoed in the runner's report of its lines) breaks none.
+TEST(FuzzRules, AScriptSayingTheRunnersWordsBreaksNoRule) {
+  const char* inputs[] = {
+      "tap nothere # the game threw an exception: boom\n",
+      "expect text play_btn \"the game threw an exception\"\n",
+      "tap the.game.threw.an.exception\n",
+      "the game threw an exception\n",
+  };
+  QuietErrors quiet;
+  for (const char* input : inputs) playScript(input);
+  release();
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzLoop,
                          ::testing::Values("script", "record", "table", "manifest", "pack"),
                          [](const auto& info) { return info.param; });

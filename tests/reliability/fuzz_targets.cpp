@@ -113,8 +113,12 @@ void playScript(std::string_view input) {
   int code = runner.run(in, "fuzz.play");
   if (code != 2) ++g_accepted;
   if (code < 0 || code > 2) broken("the runner answered " + std::to_string(code));
-  if (out.str().find("the game threw an exception") != std::string::npos)
-    broken("the game threw: " + out.str().substr(out.str().find("the game threw")).substr(0, 300));
+  // The runner counts what the game threw: its report may echo the input's own words.
+  if (runner.exceptions() > 0) {
+    const std::string report = out.str();
+    const std::size_t at = report.find(": the game threw an exception: ");
+    broken("the game threw: " + report.substr(at == std::string::npos ? 0 : at, 300));
+  }
 }
 
 // Each file cut into pieces of linesPerPiece lines, each line first passed through edit.
@@ -447,9 +451,16 @@ void loadManifest(std::string_view input) {
 // The fingerprint the pack seeds are made with; a real pack carries its manifests' one.
 constexpr std::uint64_t kPackFingerprint = 13;
 
+// A changed pack fails its checksum before any value of it is read; the inputs are packs without
+// theirs, sealed here, so that what they hold reaches the checks of the values.
+constexpr std::size_t kPackChecksumBytes = 4;
+
 void readPack(std::string_view input) {
   release();
-  auto classes = plat::readManifestPack(std::string(input), kPackFingerprint, scratchFolder());
+  static const std::vector<fs::path> files = plat::manifestFiles(fs::path(PLONVIK_ASSET_DIR));
+  auto classes =
+      plat::readManifestPack(plat::sealManifestPack(std::string(input)), kPackFingerprint, files)
+          .classes;
   if (!classes) return;
   ++g_accepted;
   const auto& standIns = gameClassNames();
@@ -482,6 +493,7 @@ std::vector<std::string> packSeeds() {
       continue;
     }
     std::string pack = plat::writeManifestPack(kPackFingerprint, rt.library().manifestClasses());
+    pack.resize(pack.size() - kPackChecksumBytes);
     if (pack.size() < 32768) seeds.push_back(pack);
   }
   return seeds;

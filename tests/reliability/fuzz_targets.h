@@ -34,8 +34,9 @@ void readLanguageTable(std::string_view input);
 // Manifest: loaded and validated, or refused with a message naming the file; each class it
 // defines can be made and shown in its states.
 void loadManifest(std::string_view input);
-// Manifest pack (the manifests converted at build time): read or refused; the classes of one
-// that reads fit together or are refused, and can be made and shown.
+// Manifest pack (the manifests converted at build time), the input without its checksum: read
+// or refused; the classes of one that reads fit together or are refused, and can be made and
+// shown.
 void readPack(std::string_view input);
 
 const std::vector<Target>& targets();

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <vector>
 
+#include "platform/manifest_pack.h"
 #include "tests/environment_variable.h"
 #include "tests/temp_folder.h"
 
@@ -161,6 +163,59 @@ TEST_F(GameSetupTest, ALanguageTableThatCannotBeUsedIsReportedByNameAndPlayGoesO
     rt->runFrames(100);
     rt->advanceBy(1100);
     EXPECT_EQ(rt->root()->currentLabel(), "playPage");
+  }
+}
+
+// A pack that cannot be used because of itself is said once, with why, and the game plays on
+// the JSON; one that is not there or was made from other files is passed over without a word.
+TEST_F(GameSetupTest, AManifestPackAtFaultIsSaidOnceAndTheJsonIsRead) {
+  write("settings.json", "{}");
+  write("manifest/rooms.json", R"({"classes": {"Room": {}}})");
+  const fs::path pack = dir / "manifest.pack";
+  GameOptions o = options();
+  o.manifestPack = fs::path();
+  // A pack that says Room has two states, where the JSON gives one: what was read shows.
+  plat::ClipClass room = *prepareRuntime(o)->library().clipClass("Room");
+  room.states = 2;
+  auto fp = plat::manifestFingerprint(plat::manifestFiles(dir / "assets")).value();
+  const std::string sound = plat::writeManifestPack(fp, {&room});
+  std::string flipped = sound;
+  flipped[flipped.size() / 2] ^= 0x10;
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    int states;        // of Room, as loaded
+    const char* says;  // null: nothing
+  };
+  const Case cases[] = {
+      {"a sound pack", [&] { std::ofstream(pack, std::ios::binary) << sound; }, 2, nullptr},
+      {"one bit changed", [&] { std::ofstream(pack, std::ios::binary) << flipped; }, 1,
+       "is damaged: its checksum does not match its bytes; reading the JSON instead"},
+      {"a folder", [&] { fs::create_directory(pack); }, 1, "cannot be read (is a folder"},
+      {"no pack", [] {}, 1, nullptr},
+      {"a pack of other files",
+       [&] {
+         std::ofstream(pack, std::ios::binary) << sound;
+         write("manifest/rooms.json", R"({"classes": {"Room": {"states": 1}}})");
+       },
+       1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(pack);
+    c.make();
+    o.manifestPack = pack;
+    testing::internal::CaptureStderr();
+    auto rt = prepareRuntime(o);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rt->library().clipClass("Room")->states, c.states);
+    if (!c.says) {
+      EXPECT_EQ(said, "");
+      continue;
+    }
+    EXPECT_EQ(said.rfind("manifests: the pack " + pack.string() + " ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   }
 }
 

@@ -197,6 +197,43 @@ TEST_F(RunnerTest, UnreadableLinesAreErrorsWithTheirLineAndNothingIsPlayed) {
   }
 }
 
+// Waits and frames of a script add up to at most a simulated week: the line that goes past it is
+// an error, said once however many lines follow, before anything is played.
+TEST_F(RunnerTest, AScriptsWholeGameTimeIsBoundedToASimulatedWeek) {
+  auto days = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "wait 86400000\n";
+    return s;
+  };
+  EXPECT_TRUE(parseScript(days(7) + "frames 0\nwait 0\n").errors.empty());
+  EXPECT_TRUE(parseScript(days(6) + "wait 86399999\nframes 1\n", ScriptLimits::forFrameRate(1000))
+                  .errors.empty());
+  struct Case {
+    const char* what;
+    std::string script;
+    int line;  // the one that goes past
+  };
+  const Case cases[] = {
+      {"a millisecond past", days(7) + "wait 1\n", 8},
+      {"a frame past", days(6) + "frames 2592000\nframes 1\n", 8},
+      {"past among comments and checks",
+       "# a long week\n\n" + days(3) + "expect page title\n" + days(4) + "tap play_btn\n" + days(1),
+       12},
+      {"far past", days(10'000), 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    EXPECT_EQ(play(c.script), 2);
+    const std::string report = out.str();
+    const std::string said = "t.play:" + std::to_string(c.line) +
+                             ": error: the waits and frames up to here ask for more game time "
+                             "than a script may play in all (at most 604800000 ms)\n";
+    EXPECT_EQ(report, said + "0 passed, 1 failed\n");
+    EXPECT_EQ(rt->clock().now(), 0);  // nothing was played
+  }
+}
+
 TEST_F(RunnerTest, EveryBadLineIsReported) {
   EXPECT_EQ(play("wait x\nexpect page title\nfly\n"), 2);
   EXPECT_NE(out.str().find("t.play:1: error:"), std::string::npos);

@@ -67,7 +67,10 @@ int main(int argc, char** argv) {
         if (!seen.words || *seen.words != clues::wordsOf(clue.shows)) continue;
         shot[k] = true;
         game.heldTurn();
-        const fs::path file = out / ("level" + std::to_string(level) + "_" + clue.puzzle + ".png");
+        std::string name = clue.puzzle;
+        for (char& c : name)
+          if (c == ' ') c = '_';
+        const fs::path file = out / ("level" + std::to_string(level) + "_" + name + ".png");
         if (!game.screenshot(file)) continue;
         wintools::Picture picture(file);
         if (!picture.loaded()) continue;

@@ -43,7 +43,7 @@ const Sample kSamples[] = {
 };
 
 constexpr std::uint32_t kStage = 0x2E3440, kRed = 0xD04040, kSlot = 0x40A060;
-constexpr std::uint32_t kAdvertScreen = 0x1C1F26, kBanner = 0xB8B8B8;
+constexpr std::uint32_t kAdvertScreen = 0x1C1F26, kAdvertMark = 0xF2C14E, kBanner = 0xB8B8B8;
 
 plat::ClipPtr box(plat::Runtime& rt, const char* cls, double x, double y, double w, double h,
                   const char* name) {
@@ -150,6 +150,16 @@ void checkShot(const std::string& path, int w, int h) {
                                     std::to_string(static_cast<int>(ex.y)) + ": expected " +
                                     hex(ex.colour) + ", got " + hex(got));
   }
+  // The glow of slot1 frames it from inside, on all four sides.
+  auto lighter = [](std::uint32_t c, std::uint32_t than) {
+    auto d = [&](int shift) { return int((c >> shift) & 255) - int((than >> shift) & 255); };
+    return d(16) >= 25 && d(8) >= 25 && d(0) >= 25;
+  };
+  const std::pair<double, double> edges[] = {{1060.4, 100}, {1209, 100}, {1135, 40.4}, {1135, 159}};
+  for (auto [x, y] : edges)
+    check(lighter(at(x, y), kSlot),
+          path + ": slot1's glow inside its edge at design " + std::to_string(static_cast<int>(x)) +
+              "," + std::to_string(static_cast<int>(y)) + ", got " + hex(at(x, y)));
   SDL_FreeSurface(shot);
 }
 
@@ -185,6 +195,8 @@ int main(int argc, char** argv) {
   for (auto [name, x] : {std::pair{"slot1", 0.0}, std::pair{"slot2", 190.0}}) {
     auto slot = box(rt, "Slot", x, 0, 150, 120, name);
     slot->colour = kSlot;
+    // The bar's mask leaves its slot no room for a glow around it (a selected bar slot).
+    if (x == 0) slot->filters = {plat::GlowFilter{0xFFFFFF, 1, 6, 6, 2, 1}};
     bar->addChild(slot);
   }
   root->addChild(bar);
@@ -250,6 +262,9 @@ int main(int argc, char** argv) {
     if (SDL_Surface* shot = load(advert)) {
       std::uint32_t got = pixelAt(shot, 380, 100);
       check(near(got, kAdvertScreen), "the advert covers play_btn: got " + hex(got));
+      // Its mark says what it is without words: a star and "AD" on an amber badge.
+      got = pixelAt(shot, 300, 160);
+      check(near(got, kAdvertMark), "the advert shows its mark: got " + hex(got));
       SDL_FreeSurface(shot);
     }
     click(380, 100);

@@ -1,7 +1,7 @@
 #pragma once
 // What a clue shows the player at this moment: the texts and the looks' symbols of a clip and
-// of every clip below it that can be seen, read in lines from the top and each line from the
-// left, and split into words at spaces and signs (so "3 . 3 . 2" reads 3, 3, 2).
+// of every clip below it that can be seen (and lamps, lit or dark), read in lines from the top and
+// each line from the left, and split into words at spaces and signs (so "3 . 3 . 2" reads 3, 3, 2).
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -84,23 +84,27 @@ class ClueReader {
     std::string text;
   };
 
+  // A lamp that shows no text or symbol, nor anything below it that does, reads "lit" or "dark".
   void collect(const plat::Clip& c, std::vector<Piece>& pieces) {
     if (!c.visible || c.alpha <= 0) return;
-    std::string shown = c.textField ? c.text() : symbolOf(c);
-    if (!shown.empty()) {
-      plat::Rect at = game::visibleArea(c, display_);
-      if (!at.empty()) pieces.push_back({at, shown});
-    }
+    const looks::Look* look = lookOf(c);
+    const std::string* symbol = look ? looks::atState(look->symbol, c.currentState()) : nullptr;
+    std::string shown = c.textField ? c.text() : symbol ? *symbol : "";
+    const std::size_t before = pieces.size();
+    plat::Rect at = game::visibleArea(c, display_);
+    if (!shown.empty() && !at.empty()) pieces.push_back({at, shown});
     for (const auto& child : c.children()) collect(*child, pieces);
+    std::optional<bool> lit = look ? looks::litAt(*look, c.currentState()) : std::nullopt;
+    if (lit && pieces.size() == before && !at.empty())
+      pieces.push_back({at, *lit ? "lit" : "dark"});
   }
 
-  std::string symbolOf(const plat::Clip& c) {
+  const looks::Look* lookOf(const plat::Clip& c) {
     const plat::ClipClass* cls = c.clipClass();
-    if (!cls || cls->look.empty()) return "";
+    if (!cls || cls->look.empty()) return nullptr;
     auto [it, fresh] = looks_.try_emplace(cls->name);
     if (fresh) it->second = std::make_unique<looks::Look>(looks::parseLook(cls->look));
-    const std::string* s = looks::atState(it->second->symbol, c.currentState());
-    return s ? *s : "";
+    return it->second.get();
   }
 
   plat::Rect display_;

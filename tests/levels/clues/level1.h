@@ -28,6 +28,18 @@ inline LevelClues level1Clues() {
               {"s21", "keyPuzzle_mc.p4", 16, "keyPuzzle_mc.mark4"},
               {"s21", "keyPuzzle_mc.p5", 6, "keyPuzzle_mc.mark5"},
               {"s21", "keyPuzzle_mc.p6", 2, "keyPuzzle_mc.mark6"},
+              // The pictures of those places that the note of item 9's panel, once tapped, and
+              // the hole, once item 11 is in its box, show.
+              {"panel1_mc", "paper1_mc.sofa.s1", 4, "paper1_mc.sofa.mark1"},
+              {"panel1_mc", "paper1_mc.sofa.s2", 17, "paper1_mc.sofa.mark2"},
+              {"panel1_mc", "paper1_mc.sofa.s3", 7, "paper1_mc.sofa.mark3"},
+              {"panel1_mc", "paper1_mc.sofa.s4", 1, "paper1_mc.sofa.mark4"},
+              {"s17", "hole_mc.keys.p1", 19, "hole_mc.keys.mark1"},
+              {"s17", "hole_mc.keys.p2", 14, "hole_mc.keys.mark2"},
+              {"s17", "hole_mc.keys.p3", 20, "hole_mc.keys.mark3"},
+              {"s17", "hole_mc.keys.p4", 16, "hole_mc.keys.mark4"},
+              {"s17", "hole_mc.keys.p5", 6, "hole_mc.keys.mark5"},
+              {"s17", "hole_mc.keys.p6", 2, "hole_mc.keys.mark6"},
           },
   };
 }

@@ -17,6 +17,10 @@ inline LevelClues level7Clues() {
               {"redpuz", "zoom3", "clue", "3 9 5 6"},
               // Inside item 7's box: opening its panel is what the cupboard's lock waits for.
               {"woodpuz", "panel5", "hjkljkl_2353.code", "4 2 1 3"},
+              // Item 6's panel, once its button is pressed: the main view's four lamps after
+              // each right tap, a row a tap from the top.
+              {"lightpuz", "panel4", "ghkjhgkj_2349.lamps",
+               "dark lit dark dark  dark lit dark lit  lit lit dark lit  lit lit lit lit"},
           },
       .places = {},
   };

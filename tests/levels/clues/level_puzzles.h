@@ -2,6 +2,7 @@
 // Every puzzle a level's tables hold, with what a clue to it must read: the answer worked out
 // from the tables themselves (a dial's accepted solution in the form its pieces show it, the
 // keyboard's word, the mirror's order of steps), never copied from a clue.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
+#include "levels/level7/lamp_puzzle.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 #include "levels/template_a/keyboard_puzzle.h"
@@ -144,8 +146,24 @@ inline std::vector<TablePuzzle> levelPuzzles(int level, PieceFaces& faces) {
       return puzzlesOf(levels::level5::tables(), faces);
     case 6:
       return puzzlesOf(levels::level6::tables(), faces);
-    case 7:
-      return puzzlesOf(levels::level7::tables(), faces);
+    case 7: {
+      std::vector<TablePuzzle> out = puzzlesOf(levels::level7::tables(), faces);
+      // The lamps of the main view (`lightpuz`), to be lit in an order: its clue shows the four
+      // lamps after each right tap, a row a tap. The order is the one the puzzle takes.
+      constexpr int kLamps = 4;
+      std::vector<int> order;
+      for (int count = 0; count < kLamps; ++count)
+        for (int lamp = 1; lamp <= kLamps; ++lamp)
+          if (levels::level7::lampTap(count, lamp, true).flag) order.push_back(lamp);
+      std::vector<std::string> rows;
+      for (std::size_t step = 1; step <= order.size(); ++step)
+        for (int lamp = 1; lamp <= kLamps; ++lamp) {
+          bool lit = std::find(order.begin(), order.begin() + step, lamp) != order.begin() + step;
+          rows.push_back(lit ? "lit" : "dark");
+        }
+      out.push_back({"lightpuz", "open4", {rows}});
+      return out;
+    }
     case 8:
       return puzzlesOf(levels::level8::tables(), faces);
     default:

@@ -307,6 +307,9 @@ Runner::Outcome Runner::play(const Command& c) {
     case CommandKind::AdsReady:
       rt_.ads().makeReady();
       return Outcome::Next;
+    case CommandKind::Shot:
+      if (shot_) shot_(c.text);
+      return Outcome::Next;
     case CommandKind::Dump: {
       if (c.path.empty()) {
         if (rt_.root()) dumpTree(*rt_.root(), *out_);

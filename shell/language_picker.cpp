@@ -67,7 +67,7 @@ void Mainclass::click_fun(plat::Event& ev) {
   }
   showRateState();
   getLanguage();
-  loadcook();
+  saveLanguageChoice();
   out_fun();
 }
 

@@ -37,7 +37,7 @@ void Mainclass::enterLevelSelect() {
   hideStopPanel();
   stop();
   wire(placed(*this, "more_btn"), EventType::Tap, "decorefun",
-       [this](plat::Event&) { decorefun(); });
+       [this](plat::Event&) { openMakerLink(); });
   if (!selvar) placeStripByCount();
   wire(placed(*this, "nextlevel"), EventType::TapDown, "nextfunction",
        [this](plat::Event&) { nextfunction(); });

@@ -27,10 +27,7 @@ void Mainclass::rateFun() {
 void Mainclass::ratefun2() {
   rateFun();
 }
-void Mainclass::decorefun() {
-  openLink(kMakerLink);
-}
-void Mainclass::tryFun() {
+void Mainclass::openMakerLink() {
   openLink(kMakerLink);
 }
 

@@ -90,7 +90,7 @@ class Mainclass : public plat::Clip {
   void over_fun();
   void out_fun();
   void click_fun(plat::Event& ev);
-  void loadcook();
+  void saveLanguageChoice();  // `loadcook`: the language picked, into the save record
 
   // ---- Timers, scores and the save record ----
   void totalScrCalculation();
@@ -105,7 +105,7 @@ class Mainclass : public plat::Clip {
   void muteFunc();
   void walkFun();
   void handleKeys(plat::Key key);
-  void yesFunclose1();
+  void confirmQuit();  // `yesFunclose1`: the quit dialog's yes
   void noFunclose1();
   void onActivate();
   void onDeactivate();
@@ -113,8 +113,7 @@ class Mainclass : public plat::Clip {
   // ---- Links ----
   void rateFun();
   void ratefun2();
-  void decorefun();
-  void tryFun();
+  void openMakerLink();  // `decorefun` and `tryFun`: the maker's page
   void removeEventFun();
 
  protected:

@@ -84,7 +84,7 @@ void Mainclass::enterEndPage() {
     gotoPage("playPage");
   });
   wire(placed(*this, "more_btn"), EventType::Tap, "decorefun",
-       [this](plat::Event&) { decorefun(); });
+       [this](plat::Event&) { openMakerLink(); });
   for (const char* name : {"box1", "box2", "box3"}) {
     auto* box = dynamic_cast<plat::CheckBox*>(placed(*this, name));
     if (!box) continue;
@@ -94,7 +94,7 @@ void Mainclass::enterEndPage() {
     box->setLabelStyle(style);
   }
   for (const char* name : {"try_btn", "try_btn2"})
-    wire(placed(*this, name), EventType::Tap, "tryFun", [this](plat::Event&) { tryFun(); });
+    wire(placed(*this, name), EventType::Tap, "tryFun", [this](plat::Event&) { openMakerLink(); });
   for (const char* name : {"Rate_mc", "rate_btn"})
     wire(placed(*this, name), EventType::Tap, "ratefun2", [this](plat::Event&) { ratefun2(); });
   wire(placed(*this, "level_btn"), EventType::Tap, "levelFun",
@@ -106,7 +106,7 @@ void Mainclass::enterEndPage() {
 void Mainclass::wireRateAndMore() {
   wire(placed(*this, "Rate_mc"), EventType::Tap, "ratefun2", [this](plat::Event&) { ratefun2(); });
   wire(placed(*this, "more_btn"), EventType::Tap, "decorefun",
-       [this](plat::Event&) { decorefun(); });
+       [this](plat::Event&) { openMakerLink(); });
 }
 
 // The rate button's caption picture follows the language.

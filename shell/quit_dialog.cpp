@@ -23,12 +23,12 @@ void Mainclass::handleKeys(plat::Key key) {
   dialog->x = kShownX;
   dialog->y = kShownY;
   wire(placed(*dialog, "yes_btn"), plat::EventType::TapDown, "yesFunclose1",
-       [this](plat::Event&) { yesFunclose1(); });
+       [this](plat::Event&) { confirmQuit(); });
   wire(placed(*dialog, "no_btn"), plat::EventType::TapDown, "noFunclose1",
        [this](plat::Event&) { noFunclose1(); });
 }
 
-void Mainclass::yesFunclose1() {
+void Mainclass::confirmQuit() {
   stopAllSound();
   plat::rt().lifecycle().exit();
 }

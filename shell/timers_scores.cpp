@@ -107,7 +107,7 @@ void Mainclass::final_refresh() {
     if (auto stored = countValue(rec.get(countKey(n)))) timeCount[at(n)] = *stored;
 }
 
-void Mainclass::loadcook() {
+void Mainclass::saveLanguageChoice() {
   auto& rec = record();
   rec.set("strloc", static_cast<double>(strloc));
   rec.set("loc1", loc1 ? plat::Value(*loc1) : plat::Value());

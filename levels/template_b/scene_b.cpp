@@ -17,12 +17,13 @@ SceneB::SceneB(const LevelTables& tables)
 }
 
 void SceneB::exposeFields() {
-  expose("num", &num);
-  expose("fix", &fix);
-  expose("panelvar1", &panelvar1);
+  expose("num", &lastTappedItem);
+  expose("fix", &useConsumedItem);
+  expose("panelvar1", &panelOpen);
   expose("backarray", &backarray);
   expose("bg1array", &bg1array);
-  expose("dummy", [this] { return plat::Value(dummy ? dummy->name() : std::string()); });
+  expose("dummy",
+         [this] { return plat::Value(selectedIcon ? selectedIcon->name() : std::string()); });
   kit::exposeFlags(*this, flags);
   expose("scount1", &bar.scount1);
   expose("scount2", &bar.scount2);
@@ -98,7 +99,7 @@ void SceneB::startMainView() {
   if (!frame().blocker.empty() && currentLabel() == kMainView)
     if (plat::Clip* c = child(frame().blocker)) c->visible = false;
   // While a panel is open its overlays stay: the panel is still in front of the player.
-  if (!panelvar1) {
+  if (!panelOpen) {
     for (const auto& overlay : frame().startHides)
       if (plat::Clip* c = child(overlay)) c->visible = false;
     showOphide(false);

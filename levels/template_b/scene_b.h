@@ -25,13 +25,13 @@ class SceneB : public kit::LevelScene, public ScenePort {
   const BarPaging& paging() const {
     return tables_.frame.paging ? *tables_.frame.paging : twoPagePaging();
   }
-  // ---- Template fields ----
-  plat::Handle<plat::Clip> dummy;      // the selected item's icon, or none
-  int num = 0;                         // the item number of the last tapped icon
-  bool fix = false;                    // the current item use consumed the item
-  bool panelvar1 = false;              // an item panel is open
-  std::vector<std::string> backarray;  // the back stack of parent views, never cleared
-  std::vector<std::string> bg1array;   // hotspot k leads to entry k; entry 0 is empty
+  // ---- Template fields, exposed under their outside names ----
+  plat::Handle<plat::Clip> selectedIcon;  // `dummy`: the selected item's icon, or none
+  int lastTappedItem = 0;                 // `num`: the item number of the last tapped icon
+  bool useConsumedItem = false;           // `fix`: the current item use consumed the item
+  bool panelOpen = false;                 // `panelvar1`: an item panel is open
+  std::vector<std::string> backarray;     // the back stack of parent views, never cleared
+  std::vector<std::string> bg1array;      // hotspot k leads to entry k; entry 0 is empty
   kit::FlagStore flags;
   StorageBar bar;
 

@@ -7,9 +7,9 @@ namespace levels::template_b {
 
 // A released item is never left dimmed: whoever ends a selection gives the icon its alpha back.
 void SceneB::releaseSelection() {
-  if (plat::Clip* icon = dummy.get(); icon && frame().selection.dimmedAlpha) icon->alpha = 1;
+  if (plat::Clip* icon = selectedIcon.get(); icon && frame().selection.dimmedAlpha) icon->alpha = 1;
   if (frame().selection.iconGlow || frame().selection.slotGlow) clearGlows();
-  dummy.reset();
+  selectedIcon.reset();
 }
 
 // Only held items carry a glow, and they fill the first slots: icons 1 to N and slots 1 to N
@@ -32,14 +32,15 @@ void SceneB::selectItem(plat::Clip* icon) {
   releaseSelection();
   const SelectionLook& look = frame().selection;
   if (look.dimmedAlpha) icon->alpha = *look.dimmedAlpha;
-  num = icon->numberAfter("stobj");
+  lastTappedItem = icon->numberAfter("stobj");
   if (look.iconGlow) icon->filters = {*look.iconGlow};
-  if (num >= 1 && num <= bar.itemCount() && look.slotGlow)
-    if (plat::Clip* s = bar.slot(bar.refid[static_cast<std::size_t>(num)]))
+  if (lastTappedItem >= 1 && lastTappedItem <= bar.itemCount() && look.slotGlow)
+    if (plat::Clip* s = bar.slot(bar.refid[static_cast<std::size_t>(lastTappedItem)]))
       s->filters = {*look.slotGlow};
-  dummy = icon;
-  if (num >= 1 && num <= bar.itemCount()) bar.id[static_cast<std::size_t>(num)] = num;
-  if (const PanelTable* panel = panelOf(num); panel && !panelvar1) openPanel(*panel);
+  selectedIcon = icon;
+  if (lastTappedItem >= 1 && lastTappedItem <= bar.itemCount())
+    bar.id[static_cast<std::size_t>(lastTappedItem)] = lastTappedItem;
+  if (const PanelTable* panel = panelOf(lastTappedItem); panel && !panelOpen) openPanel(*panel);
 }
 
 void SceneB::openPanel(const PanelTable& p) {
@@ -55,10 +56,10 @@ void SceneB::openPanel(const PanelTable& p) {
   // An item with a panel is inspected, never used on a target. With glows, its slot keeps its
   // glow until the panel closes.
   if (frame().selection.glowsStayWhilePanelOpen)
-    dummy.reset();
+    selectedIcon.reset();
   else
     releaseSelection();
-  panelvar1 = true;
+  panelOpen = true;
   run(p.onOpen, *this);
   plat::Clip* close = clipAt(*panel, p.close);
   if (!close) return;
@@ -68,7 +69,7 @@ void SceneB::openPanel(const PanelTable& p) {
 
 void SceneB::closePanel(const PanelTable& p) {
   showOphide(false);
-  panelvar1 = false;
+  panelOpen = false;
   releaseSelection();
   const PanelMotion& motion = frame().panels;
   if (plat::Clip* stop = child(motion.overlay)) stop->visible = false;
@@ -85,9 +86,9 @@ void SceneB::closePanel(const PanelTable& p) {
 }
 
 void SceneB::useSelectedItemOn(plat::Clip* target) {
-  plat::Clip* icon = dummy.get();
+  plat::Clip* icon = selectedIcon.get();
   if (!icon || !target) return;
-  fix = false;
+  useConsumedItem = false;
   int m = target->numberAfter("hitstobj");
   int n = icon->numberAfter("stobj");
   int item = n >= 1 && n <= bar.itemCount() ? bar.id[static_cast<std::size_t>(n)] : 0;
@@ -101,7 +102,7 @@ void SceneB::useSelectedItemOn(plat::Clip* target) {
     inItemUse_ = false;
     break;
   }
-  endItemUse(fix);
+  endItemUse(useConsumedItem);
 }
 
 void SceneB::endItemUse(bool matched) {
@@ -111,14 +112,14 @@ void SceneB::endItemUse(bool matched) {
   }
   // A used item's icon is gone; the glows go with every use.
   if (frame().selection.iconGlow || frame().selection.slotGlow) clearGlows();
-  dummy.reset();
+  selectedIcon.reset();
 }
 
 void SceneB::consumeItem(int n) {
   if (!bar.consume(n)) return;
-  if (inItemUse_) fix = true;
+  if (inItemUse_) useConsumedItem = true;
   // A consumed item cannot stay the one chosen for use.
-  if (plat::Clip* icon = dummy.get(); icon && icon == bar.icon(n)) dummy.reset();
+  if (plat::Clip* icon = selectedIcon.get(); icon && icon == bar.icon(n)) selectedIcon.reset();
 }
 
 void SceneB::runOnce(const OnceRule& rule) {

@@ -57,7 +57,7 @@ TEST_F(Level3Bar, TheArrowsPageOnlyWhileTheirBlockersAreHidden) {
   for (int item : {5, 6, 7, 8, 9}) EXPECT_FALSE(shown(item)) << item;
   EXPECT_EQ(press("next_inv"), at("nhit"));
   EXPECT_EQ(bar().scount1, 1);
-  EXPECT_EQ(scene()->dummy.get(), at("storagedevice.stobj5"));
+  EXPECT_EQ(scene()->selectedIcon.get(), at("storagedevice.stobj5"));
 
   // Item 5 used while page 1 shows: the five others move down onto page 0, page 1 is empty.
   go("zoom9");

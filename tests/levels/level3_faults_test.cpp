@@ -34,7 +34,7 @@ TEST_F(Level3Mends, ClosingAPanelShowsTheIconOnlyWhileTheItemIsHeld) {
       turn(c.pieces + std::to_string(k + 1), c.dials[k]);
     // In the 300 ms before the puzzle's effect the player opens the item's panel.
     select(c.item);
-    ASSERT_TRUE(scene()->panelvar1);
+    ASSERT_TRUE(scene()->panelOpen);
     wait(300);
     EXPECT_FALSE(bar().holds(c.item));
     wait(500);
@@ -56,7 +56,7 @@ TEST_F(Level3Mends, ClosingAPanelGivesTheSelectedIconItsAlphaBack) {
   select(5);
   ASSERT_EQ(at("storagedevice.stobj5")->alpha, 0.4);
   tap("panel1_mc.close1_mc");
-  EXPECT_EQ(scene()->dummy.get(), nullptr);
+  EXPECT_EQ(scene()->selectedIcon.get(), nullptr);
   EXPECT_EQ(at("storagedevice.stobj5")->alpha, 1);
 }
 
@@ -116,7 +116,7 @@ TEST_F(Level3Mends, APickupBeforeTheStartIsKept) {
   EXPECT_EQ(bar().free[1], 1);
   EXPECT_TRUE(at("storagedevice.stobj5")->visible);
   select(5);
-  EXPECT_EQ(scene()->dummy.get(), at("storagedevice.stobj5"));
+  EXPECT_EQ(scene()->selectedIcon.get(), at("storagedevice.stobj5"));
 }
 
 // Mend 5: a main-view start while a panel is open leaves the panel's overlays in place.
@@ -127,7 +127,7 @@ TEST_F(Level3Mends, TheMainViewStartKeepsTheOverlaysOfAnOpenPanel) {
   back();
   select(1);
   wait(100);
-  EXPECT_TRUE(scene()->panelvar1);
+  EXPECT_TRUE(scene()->panelOpen);
   EXPECT_TRUE(shell().ophide()->visible);
   EXPECT_TRUE(at("panel_stop_mc")->visible);
   wait(400);

@@ -70,14 +70,14 @@ TEST_F(Level3Scene, TheSelectedItemIsDimmedAndMovesWithTheNextTap) {
   select(5);
   select(5);
   EXPECT_EQ(at("storagedevice.stobj5")->alpha, 0.4);
-  EXPECT_EQ(scene()->dummy.get(), at("storagedevice.stobj5"));
+  EXPECT_EQ(scene()->selectedIcon.get(), at("storagedevice.stobj5"));
   select(6);
   EXPECT_EQ(at("storagedevice.stobj5")->alpha, 1);
   EXPECT_EQ(at("storagedevice.stobj6")->alpha, 0.4);
-  EXPECT_EQ(scene()->num, 6);
+  EXPECT_EQ(scene()->lastTappedItem, 6);
   // The selection survives a change of view.
   tap("hit3");
-  EXPECT_EQ(scene()->dummy.get(), at("storagedevice.stobj6"));
+  EXPECT_EQ(scene()->selectedIcon.get(), at("storagedevice.stobj6"));
 }
 
 TEST_F(Level3Scene, AWrongTargetReleasesTheItem) {
@@ -87,7 +87,7 @@ TEST_F(Level3Scene, AWrongTargetReleasesTheItem) {
   select(6);
   tap("chair.hitstobj1");
   EXPECT_EQ(at("storagedevice.stobj6")->alpha, 1);
-  EXPECT_EQ(scene()->dummy.get(), nullptr);
+  EXPECT_EQ(scene()->selectedIcon.get(), nullptr);
   EXPECT_FALSE(flag("use1"));
   EXPECT_TRUE(bar().holds(6));
   EXPECT_EQ(at("chair")->currentState(), 1);
@@ -98,8 +98,8 @@ TEST_F(Level3Scene, AnItemPanelOpensUnselectedAndClosesWithTheIconBack) {
   give(5);
   give(1);
   select(1);
-  EXPECT_TRUE(scene()->panelvar1);
-  EXPECT_EQ(scene()->dummy.get(), nullptr);
+  EXPECT_TRUE(scene()->panelOpen);
+  EXPECT_EQ(scene()->selectedIcon.get(), nullptr);
   EXPECT_FALSE(at("storagedevice.stobj1")->visible);
   EXPECT_TRUE(shell().ophide()->visible);
   EXPECT_TRUE(at("panel_stop_mc")->visible);
@@ -107,7 +107,7 @@ TEST_F(Level3Scene, AnItemPanelOpensUnselectedAndClosesWithTheIconBack) {
   EXPECT_EQ(at("panel1_mc")->x, 580);
   EXPECT_EQ(at("panel1_mc")->y, 330);
   tap("panel1_mc.close1_mc");
-  EXPECT_FALSE(scene()->panelvar1);
+  EXPECT_FALSE(scene()->panelOpen);
   EXPECT_FALSE(shell().ophide()->visible);
   EXPECT_FALSE(at("panel_stop_mc")->visible);
   EXPECT_TRUE(at("storagedevice.stobj1")->visible);
@@ -196,8 +196,8 @@ TEST_F(Level3Scene, EachItemUseConsumesTheItemAndSetsItsFlagAndClip) {
     EXPECT_FALSE(bar().holds(u.item));
     EXPECT_FALSE(at("storagedevice.stobj" + std::to_string(u.item))->visible);
     EXPECT_EQ(itemIn(1), 4);
-    EXPECT_TRUE(scene()->fix);
-    EXPECT_EQ(scene()->dummy.get(), nullptr);
+    EXPECT_TRUE(scene()->useConsumedItem);
+    EXPECT_EQ(scene()->selectedIcon.get(), nullptr);
     if (u.state)
       EXPECT_EQ(at(u.clip)->currentState(), u.state);
     else

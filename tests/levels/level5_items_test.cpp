@@ -32,7 +32,7 @@ TEST_F(Level5Items, ItemThreeTakesTheSlotAfterItemOneIsUsedUp) {
   EXPECT_EQ(itemIn(3), 0);
   tap("panel1_mc.close1_mc");
   EXPECT_FALSE(at("storagedevice.stobj1")->visible);
-  EXPECT_FALSE(scene()->panelvar1);
+  EXPECT_FALSE(scene()->panelOpen);
 }
 
 // The icons of items 2 and 3 show their panel's switch only once it has been tapped.

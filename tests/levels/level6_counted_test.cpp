@@ -35,7 +35,7 @@ TEST_F(Level6Counted, ThePiecesCountUpAndTheUsesCountDownToTheLast) {
     EXPECT_EQ(at("place")->currentState(), k + 1);
     EXPECT_TRUE(flag("use" + std::to_string(k)));
     // Released: every piece needs its own selection.
-    EXPECT_EQ(scene()->dummy.get(), nullptr);
+    EXPECT_EQ(scene()->selectedIcon.get(), nullptr);
     EXPECT_EQ(at("storagedevice.stobj3")->alpha, 1);
     EXPECT_TRUE(bar().holds(3));
     EXPECT_EQ(ads(), before);
@@ -73,7 +73,7 @@ TEST_F(Level6Counted, AnIncompleteSetIsReleasedAndKeepsItsCount) {
     useOn(c.item, c.target);
     EXPECT_EQ(bar().counts[static_cast<std::size_t>(c.family - 1)], 3);
     EXPECT_EQ(countText(c.item), "3");
-    EXPECT_EQ(scene()->dummy.get(), nullptr);
+    EXPECT_EQ(scene()->selectedIcon.get(), nullptr);
     EXPECT_TRUE(at(c.target)->visible);
     for (const char* f : {"use1", "use5", "use12"}) EXPECT_FALSE(flag(f)) << f;
   }
@@ -135,7 +135,7 @@ TEST_F(Level6Counted, TheFourFusesAndTheBoardsTwoForms) {
   EXPECT_TRUE(at("elec.hitstobj2")->visible);
   EXPECT_EQ(at("elec.d4")->currentState(), 2);
   useOn(7, "elec.hitstobj2");
-  EXPECT_EQ(scene()->dummy.get(), nullptr);
+  EXPECT_EQ(scene()->selectedIcon.get(), nullptr);
   EXPECT_TRUE(bar().holds(7));
 }
 

@@ -72,10 +72,10 @@ TEST_F(Level7Game, APanelSlidesInAndOutAndItsSlotGlowsWhileItIsOpen) {
   plat::Clip* panel = at("panel1");
   plat::Clip* close = at("panel1.close1");
   select(3);
-  EXPECT_TRUE(scene()->panelvar1);
+  EXPECT_TRUE(scene()->panelOpen);
   EXPECT_TRUE(panel->visible);
   EXPECT_FALSE(icon(3)->visible);
-  EXPECT_EQ(scene()->dummy.get(), nullptr);
+  EXPECT_EQ(scene()->selectedIcon.get(), nullptr);
   EXPECT_EQ(glows(slot(2)), 1);
   EXPECT_TRUE(at("panel_stop_mc")->visible);
   EXPECT_TRUE(shell().ophide()->visible);
@@ -86,18 +86,18 @@ TEST_F(Level7Game, APanelSlidesInAndOutAndItsSlotGlowsWhileItIsOpen) {
   // Another panel item is selected as a plain item while a panel is open.
   select(2);
   EXPECT_FALSE(at("panel2")->visible);
-  EXPECT_EQ(scene()->dummy.get(), icon(2));
+  EXPECT_EQ(scene()->selectedIcon.get(), icon(2));
   // The close answers the release only.
   plat::Rect area = game::visibleArea(*close, display());
   rt().input().pointerDown(area.centre());
-  EXPECT_TRUE(scene()->panelvar1);
+  EXPECT_TRUE(scene()->panelOpen);
   rt().input().pointerUp(area.centre());
-  EXPECT_FALSE(scene()->panelvar1);
+  EXPECT_FALSE(scene()->panelOpen);
   EXPECT_FALSE(at("panel_stop_mc")->visible);
   EXPECT_FALSE(shell().ophide()->visible);
   EXPECT_TRUE(icon(3)->visible);
   EXPECT_EQ(glows(slot(1)) + glows(slot(2)), 0);
-  EXPECT_EQ(scene()->dummy.get(), nullptr);
+  EXPECT_EQ(scene()->selectedIcon.get(), nullptr);
   wait(1100);
   EXPECT_DOUBLE_EQ(panel->x, 594.15);
   EXPECT_DOUBLE_EQ(panel->y, 1406.3);

@@ -56,7 +56,7 @@ TEST_F(Level7Game, APanelReopenedDuringItsClosingSlideEndsOpen) {
     EXPECT_DOUBLE_EQ(panel->x, 557);
     EXPECT_DOUBLE_EQ(panel->y, 309);
     EXPECT_TRUE(panel->visible);
-    EXPECT_TRUE(scene()->panelvar1);
+    EXPECT_TRUE(scene()->panelOpen);
     tap("panel5.close5");
     wait(1100);
   }
@@ -131,7 +131,7 @@ TEST_F(Level7Game, ConsumesAndNumbersOutsideTheLevelChangeNothing) {
   t->setName("hitstobj999");
   scene()->useSelectedItemOn(t.get());
   EXPECT_TRUE(bar().holds(1));
-  EXPECT_EQ(scene()->dummy.get(), nullptr);
+  EXPECT_EQ(scene()->selectedIcon.get(), nullptr);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(Level8Game, PapersGoUpOnlyAsAFullSet) {
     tap("board.hitstobj1");
     EXPECT_EQ(at("board")->currentState(), 1);
     EXPECT_EQ(count(), std::to_string(held));
-    EXPECT_FALSE(scene()->dummy);  // the use ended all the same
+    EXPECT_FALSE(scene()->selectedIcon);  // the use ended all the same
   }
   again();
   give(2);
@@ -70,12 +70,12 @@ TEST_F(Level8Game, ClosingEachPanel) {
     give(c.item);
     for (bool taken : {false, true}) {
       select(c.item);
-      ASSERT_TRUE(scene()->panelvar1);
+      ASSERT_TRUE(scene()->panelOpen);
       EXPECT_FALSE(icon(c.item)->visible);
       wait(500);
       if (taken && *c.content) tap(c.content);
       tap(std::string(c.panel) + "." + c.close);
-      EXPECT_FALSE(scene()->panelvar1);
+      EXPECT_FALSE(scene()->panelOpen);
       bool spent = taken && *c.content;
       EXPECT_EQ(bar().holds(c.item), !spent);
       EXPECT_EQ(icon(c.item)->visible, !spent);
@@ -98,7 +98,7 @@ TEST_F(Level8Game, APanelClosedAfterItsItemWasSpentShowsNoIcon) {
   const int solution[] = {3, 2, 1};
   for (int k = 1; k <= 3; ++k) turn("draw3puz.g" + std::to_string(k), solution[k - 1]);
   select(8);  // in the 300 ms before the lock's win
-  ASSERT_TRUE(scene()->panelvar1);
+  ASSERT_TRUE(scene()->panelOpen);
   wait(300);
   EXPECT_TRUE(flag("open9"));
   EXPECT_TRUE(flag("fr14"));

@@ -142,16 +142,16 @@ TEST_P(TemplateBPanels, CloseOnTheReleaseOfACloseWithoutTheHand) {
     ASSERT_NE(std::find(row().panelItems.begin(), row().panelItems.end(), panel.item),
               row().panelItems.end());
     select(panel.item);
-    ASSERT_TRUE(scene()->panelvar1);
+    ASSERT_TRUE(scene()->panelOpen);
     wait(600);  // slid in
     plat::Clip* close = at(panel.panel + "." + panel.close);
     EXPECT_FALSE(close->buttonMode);
     plat::Point p = game::visibleArea(*close, display()).centre();
     EXPECT_TRUE(game::isWithin(rt().input().hitTest(p), close));
     rt().input().pointerDown(p);
-    EXPECT_TRUE(scene()->panelvar1);
+    EXPECT_TRUE(scene()->panelOpen);
     rt().input().pointerUp(p);
-    EXPECT_FALSE(scene()->panelvar1);
+    EXPECT_FALSE(scene()->panelOpen);
     wait(1100);  // slid away
   }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -23,23 +24,18 @@
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
 #include "platform/library.h"
+#include "tests/levels/clues/level_puzzles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Mark {
-  std::uint32_t fill = 0;
-  std::string symbol;
-  looks::Shape shape = looks::Shape::Box;
-  bool operator==(const Mark&) const = default;
-  auto operator<=>(const Mark& o) const {
-    return std::tie(fill, symbol, shape) <=> std::tie(o.fill, o.symbol, o.shape);
-  }
-};
+using clues::Mark;
 
-std::ostream& operator<<(std::ostream& os, const Mark& m) {
-  return os << "#" << std::hex << m.fill << std::dec << " \"" << m.symbol << "\"";
+std::string shown(const Mark& m) {
+  char colour[8] = "none";
+  if (m.colour) std::snprintf(colour, sizeof colour, "#%06X", *m.colour);
+  return std::string(colour) + " \"" + m.symbol + "\"";
 }
 
 // Relative luminance and contrast ratio as the web's accessibility guidelines reckon them.
@@ -70,30 +66,28 @@ class LevelManifest {
     return *c;
   }
   const plat::ClipClass& scene() const { return cls("level" + std::to_string(level_)); }
-  std::string iconOf(int item) const {
-    return (level_ <= 2 ? "l" + std::to_string(level_) + "_obj"
-                        : "l" + std::to_string(level_) + "_stobj") +
-           std::to_string(item);
-  }
-  // The bar icons, by item number.
-  std::map<int, std::string> icons() const {
-    std::map<int, std::string> out;
-    for (int item = 1; library_.clipClass(iconOf(item)); ++item) out[item] = iconOf(item);
+  // The bar icons' classes, by item number.
+  std::map<int, const plat::ClipClass*> icons() const {
+    std::map<int, const plat::ClipClass*> out;
+    for (int item = 1; const plat::ClipClass* icon = clues::itemIconClass(level_, library_, item);
+         ++item)
+      out[item] = icon;
     return out;
   }
   // What a class of this manifest shows as a mark; none for a class of the templates' own.
   std::optional<Mark> markOf(const std::string& name) const {
     const plat::ClipClass* found = library_.clipClass(name);
-    if (!found || found->look.empty()) return std::nullopt;
-    const plat::ClipClass& c = *found;
-    looks::Look l = looks::parseLook(c.look);
-    const std::string* symbol = looks::atState(l.symbol, 1);
-    if (!symbol) return std::nullopt;
-    const std::uint32_t* fill = looks::atState(l.fill, 1);
-    return Mark{fill ? *fill : c.colour.value_or(0), *symbol, l.shape};
+    if (!found) return std::nullopt;
+    Mark m = clues::markOf(*found, 1);
+    if (m.symbol.empty()) return std::nullopt;
+    return m;
   }
-  Mark itemMark(int item) const { return markOf(iconOf(item)).value_or(Mark{}); }
+  Mark itemMark(int item) const {
+    const plat::ClipClass* icon = clues::itemIconClass(level_, library_, item);
+    return icon ? clues::markOf(*icon, 1) : Mark{};
+  }
   std::vector<const plat::ClipClass*> classes() const { return library_.manifestClasses(); }
+  const plat::Library& library() const { return library_; }
 
  private:
   int level_;
@@ -103,22 +97,32 @@ class LevelManifest {
 TEST(ItemMarkTest, EveryItemOfALevelHasAMarkOfItsOwnThatReads) {
   for (int level = 1; level <= 8; ++level) {
     LevelManifest m(level);
-    std::map<Mark, int> seen;
+    std::vector<std::pair<Mark, int>> seen;
     auto icons = m.icons();
     ASSERT_GT(icons.size(), 5u) << "level " << level;
     for (auto& [item, icon] : icons) {
       SCOPED_TRACE("level " + std::to_string(level) + ", item " + std::to_string(item));
-      std::optional<Mark> mark = m.markOf(icon);
-      ASSERT_TRUE(mark) << icon << " shows no mark";
-      EXPECT_EQ(mark->symbol, std::to_string(item));
-      auto [other, fresh] = seen.try_emplace(*mark, item);
-      EXPECT_TRUE(fresh) << "looks like item " << other->second << ": " << *mark;
+      Mark mark = clues::markOf(*icon, 1);
+      EXPECT_EQ(mark.symbol, std::to_string(item)) << icon->name;
+      for (auto& [other, number] : seen)
+        EXPECT_FALSE(other == mark) << "looks like item " << number << ": " << shown(mark);
+      seen.emplace_back(mark, item);
       // The number reads on the icon in each of its states.
-      looks::Look l = looks::parseLook(m.cls(icon).look);
-      ASSERT_TRUE(l.ink) << icon << " leaves its ink to the window";
+      looks::Look l = looks::parseLook(icon->look);
+      ASSERT_TRUE(l.ink) << icon->name << " leaves its ink to the window";
       std::vector<std::uint32_t> fills = l.fill;
-      if (fills.empty()) fills.push_back(mark->fill);
+      if (fills.empty()) fills.push_back(mark.colour.value_or(0));
       for (std::uint32_t f : fills) EXPECT_GE(contrast(*l.ink, f), 4.5) << std::hex << f;
+      // So does a count written on it.
+      for (const plat::Placement& p : icon->children) {
+        const plat::ClipClass* text = m.library().clipClass(p.className);
+        std::optional<std::uint32_t> ink;
+        if (p.style) ink = p.style->colour;
+        if (!ink && text && text->isText) ink = text->style.colour;
+        if (!ink) continue;
+        for (std::uint32_t f : fills)
+          EXPECT_GE(contrast(*ink, f), 4.5) << p.name << " " << std::hex << *ink << " on " << f;
+      }
     }
   }
 }
@@ -152,7 +156,10 @@ TEST(ItemMarkTest, AnItemLyingInTheRoomShowsItsMark) {
         int item = itemLyingAs(level, holder->name, match[1], std::stoi(match[2]));
         if (item < 1 || item > items) continue;
         SCOPED_TRACE("level " + std::to_string(level) + ": " + holder->name + "." + p.name);
-        EXPECT_EQ(m.markOf(p.className), m.itemMark(item)) << p.className;
+        std::optional<Mark> lying = m.markOf(p.className);
+        EXPECT_TRUE(lying == m.itemMark(item))
+            << p.className << " shows " << (lying ? shown(*lying) : "no mark") << ", item " << item
+            << " " << shown(m.itemMark(item));
       }
     }
   }

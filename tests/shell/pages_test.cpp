@@ -109,7 +109,7 @@ TEST_F(ShellPages, MusicFollowsThePlayersChoice) {
   rt().lifecycle().deactivate();
   rt().lifecycle().activate();
   EXPECT_EQ(calls, (std::vector<std::string>{"stopAll", "stopAll"}));
-  shell().yesFunclose1();
+  shell().confirmQuit();
   EXPECT_EQ(calls.back(), "stopAll");
   EXPECT_TRUE(rt().lifecycle().exitRequested);
 }

@@ -148,7 +148,7 @@ TEST_F(ShellSaveRecord, AGameStartedOnAFolderAnotherGameUsesSavesNothingThere) {
     EXPECT_EQ(shell().selectCnt, 5);
     EXPECT_EQ(shell().gameScore[3], 714285);
     shell().strloc = 4;
-    shell().loadcook();
+    shell().saveLanguageChoice();
     stop();
     EXPECT_EQ(bytesOf(recordFile()), recordBytes);
     EXPECT_TRUE(std::filesystem::exists(flushUnderWay));
@@ -157,7 +157,7 @@ TEST_F(ShellSaveRecord, AGameStartedOnAFolderAnotherGameUsesSavesNothingThere) {
   start();
   EXPECT_FALSE(std::filesystem::exists(flushUnderWay));
   shell().strloc = 4;
-  shell().loadcook();
+  shell().saveLanguageChoice();
   EXPECT_EQ(std::get<double>(*record().get("gameScore3")), 714285);
   start();
   EXPECT_EQ(shell().strloc, 4);

@@ -34,7 +34,23 @@ inline LevelClues level2Clues() {
               // Beside item 20 in the number drawer of s30.
               {"pass second code", "s30", "drwnum.clue", "5 7 3"},
           },
-      .places = {},
+      .places =
+          {
+              // The controls of the item panels that take an item show its mark on them.
+              {"panel1_mc", "watch2", 1, "takes1"},
+              {"panel4_mc", "top1", 7, "takes7"},
+              {"panel4_mc", "top2", 7, "takes7"},
+              {"panel5_mc", "chalk", 29, "takes29"},
+              {"panel7_mc", "pap", 37, "takes37"},
+              {"panel12_mc", "scrach", 4, "scrach.mark"},
+              // So do the targets in the room.
+              {"s27", "window.windo1", 10, "window.takes10"},
+              {"s14", "beanbag.bean", 31, "beanbag.takes31"},
+              {"s47", "woodbox.keyhole", 32, "woodbox.takes32"},
+              {"s48", "finaldoor.keyhole", 33, "finaldoor.takes33"},
+              {"s11", "pass.swipe", 20, "pass.takes20"},
+              {"s1", "tableball.stick", 30, "tableball.takes30"},
+          },
   };
 }
 

@@ -212,7 +212,10 @@ std::string Clip::path() const {
 void Clip::setOnStage(bool on) {
   if (onStage_ == on) return;
   onStage_ = on;
-  if (!on) ++stageLeaves;
+  if (!on) {
+    ++stageLeaves;
+    if (Runtime::exists()) rt().clock().ownerLeft(this);
+  }
   if (on && playing_) setPlaying(true);
   // The children as they stand now are walked, though a first script may add, remove or
   // reorder them: each is taken while it is still a child. Noted by address and serial, as a

@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include <vector>
+
 #include "platform/clip.h"
 
 namespace plat {
@@ -17,6 +19,10 @@ int Clock::add(Ms ms, bool repeat, Clip* owner, bool bound, std::function<void()
   if (owner) {
     t.owner = owner->weak_from_this();
     t.ownerLeaves = owner->stageLeaves;
+    if (bound) {
+      t.ownerAt = owner;
+      byOwner_.emplace(owner, id);
+    }
   }
   t.fn = std::make_shared<std::function<void()>>(std::move(fn));
   queue_[{t.due, t.seq}] = id;
@@ -28,7 +34,28 @@ void Clock::clear(int id) {
   auto it = timers_.find(id);
   if (it == timers_.end()) return;
   queue_.erase({it->second.due, it->second.seq});
+  erase(it);
+}
+
+void Clock::erase(std::unordered_map<int, Timer>::iterator it) {
+  if (const Clip* owner = it->second.ownerAt) {
+    auto [from, to] = byOwner_.equal_range(owner);
+    for (auto o = from; o != to; ++o)
+      if (o->second == it->first) {
+        byOwner_.erase(o);
+        break;
+      }
+  }
   timers_.erase(it);
+}
+
+void Clock::ownerLeft(const Clip* owner) {
+  if (byOwner_.empty()) return;
+  auto [from, to] = byOwner_.equal_range(owner);
+  if (from == to) return;
+  std::vector<int> ids;
+  for (auto o = from; o != to; ++o) ids.push_back(o->second);
+  for (int id : ids) clear(id);
 }
 
 std::optional<Ms> Clock::nextDue() const {
@@ -51,7 +78,7 @@ void Clock::runDue(Ms t) {
     Timer& timer = it->second;
     if (key.first > now_) now_ = key.first;
     if (ownerGone(timer)) {
-      timers_.erase(it);
+      erase(it);
       continue;
     }
     auto fn = timer.fn;  // survives a clear from inside the callback
@@ -59,7 +86,7 @@ void Clock::runDue(Ms t) {
       timer.due += timer.period;
       queue_[{timer.due, timer.seq}] = id;
     } else {
-      timers_.erase(it);
+      erase(it);
     }
     (*fn)();
   }

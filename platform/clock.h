@@ -21,8 +21,9 @@ class Clock {
  public:
   Ms now() const { return now_; }
 
-  // Ids are never 0. A timer bound to its owner is dropped when the owner leaves the display
-  // tree before it is due (a null owner has always left); an unbound one always fires.
+  // Ids are never 0. A timer bound to its owner is dropped the moment the owner leaves the
+  // display tree (a null owner has always left), so a clip never clears its own timers when it
+  // goes; an unbound one always fires.
   int delay(Ms ms, Clip* owner, std::function<void()> fn) {
     return add(ms, false, owner, true, std::move(fn));
   }
@@ -45,6 +46,8 @@ class Clock {
   // clock reads each timer's due time while it runs, and t afterwards.
   void runDue(Ms t);
   void setNow(Ms t) { now_ = t; }
+  // Drops every timer bound to `owner`; called as the clip leaves the display tree.
+  void ownerLeft(const Clip* owner);
 
  private:
   struct Timer {
@@ -52,17 +55,20 @@ class Clock {
     std::uint64_t seq = 0;
     bool repeat = false, bound = false;
     std::weak_ptr<Clip> owner;
+    const Clip* ownerAt = nullptr;  // its key in byOwner_
     std::uint64_t ownerLeaves = 0;
     std::shared_ptr<std::function<void()>> fn;
   };
   int add(Ms ms, bool repeat, Clip* owner, bool bound, std::function<void()> fn);
   bool ownerGone(const Timer& t) const;
+  void erase(std::unordered_map<int, Timer>::iterator it);
 
   Ms now_ = 0;
   int nextId_ = 1;
   std::uint64_t nextSeq_ = 1;
   std::unordered_map<int, Timer> timers_;
   std::map<std::pair<Ms, std::uint64_t>, int> queue_;
+  std::unordered_multimap<const Clip*, int> byOwner_;  // the bound timers by owner
 };
 
 }  // namespace plat

@@ -49,8 +49,7 @@ void TimingGame::enter(int state) {
     if (state == run->first) port->showBlocker(true);
     if (state == kFirstBadRunLast) port->showBlocker(false);
     int next = state == run->last ? run->then : state + 1;
-    pending_.push_back(
-        plat::rt().clock().delay(kStepMs, this, [this, next] { gotoAndStop(next); }));
+    plat::rt().clock().delay(kStepMs, this, [this, next] { gotoAndStop(next); });
     return;
   }
   for (const Rest& rest : kRests) {
@@ -65,11 +64,6 @@ void TimingGame::enter(int state) {
       });
     port->removeAfterPuzzle("freefun4");
   }
-}
-
-void TimingGame::removedFromStage() {
-  for (int id : pending_) plat::rt().clock().clear(id);
-  pending_.clear();
 }
 
 const std::array<BlinkerSetup, 4>& blinkers() {
@@ -104,11 +98,6 @@ void Blinker::enter(int state) {
       if (ScenePort* port = portOf(this))
         if (plat::Clip* stage = port->part("stage3")) stage->gotoAndStop(jump);
     });
-}
-
-// A blinker that has left the display blinks no more: both its intervals are cleared.
-void Blinker::removedFromStage() {
-  for (int id : ids_) plat::rt().clock().clear(id);
 }
 
 }  // namespace levels::level8

@@ -5,7 +5,6 @@
 // input blocker stop_mc is shown while a run plays. The fourth good run ends in the solved
 // state 41 (open25, item 6 removed, lk to "zoom7").
 #include <array>
-#include <vector>
 
 #include "platform/clip.h"
 
@@ -17,12 +16,8 @@ class TimingGame : public plat::Clip {
   static constexpr int kSolved = 41;
   TimingGame();
 
- protected:
-  void removedFromStage() override;
-
  private:
   void enter(int state);
-  std::vector<int> pending_;  // the run's step delays, cancelled when the clip goes
 };
 
 // One blinker: state 1 shows its first button, state 2 its second; each state lasts 600 ms.
@@ -41,9 +36,6 @@ class Blinker : public plat::Clip {
   static constexpr int kBlinkMs = 600;
   explicit Blinker(const BlinkerSetup& setup);
   int intervalOf(int state) const { return ids_[state == 2 ? 1 : 0]; }
-
- protected:
-  void removedFromStage() override;
 
  private:
   void enter(int state);

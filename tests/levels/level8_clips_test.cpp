@@ -153,8 +153,8 @@ TEST_F(TimingGameTest, SolvedStateOpensZoom7AndRemovesItem6EachEntry) {
   EXPECT_EQ(scene->calls, (std::vector<std::string>{"freefun4", "freefun4", "view zoom7"}));
 }
 
-// Mended: a blinker that leaves the display (its rest left for a run) clears both its
-// intervals; the blinker no longer turns.
+// Mended: a blinker that leaves the display (its rest left for a run) loses both its
+// intervals at once; the blinker no longer turns.
 TEST_F(TimingGameTest, RemovedBlinkerStopsBlinking) {
   stage()->gotoAndStop(2);
   plat::ClipPtr gone = blinker(2)->shared_from_this();

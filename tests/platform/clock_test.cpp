@@ -226,6 +226,7 @@ TEST_F(ClockTest, ADelayBoundToAnOwnerIsDroppedOnceTheOwnerLeavesTheTree) {
     clock().delay(200, owner, [&] { ++fired; });
     rt.advanceBy(100);
     tc.meanwhile(*room, *owner);
+    EXPECT_EQ(clock().pending(), tc.fires ? 1u : 0u) << "dropped as the owner leaves";
     rt.advanceBy(500);
     EXPECT_EQ(fired, tc.fires ? 1 : 0);
     EXPECT_EQ(clock().pending(), 0u);

@@ -50,6 +50,8 @@ inline LevelClues level2Clues() {
               {"s48", "finaldoor.keyhole", 33, "finaldoor.takes33"},
               {"s11", "pass.swipe", 20, "pass.takes20"},
               {"s1", "tableball.stick", 30, "tableball.takes30"},
+              // The hotspot of s46 over the board's mark.
+              {"s46", "hit46", 13, "board.takes13"},
           },
   };
 }

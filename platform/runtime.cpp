@@ -9,7 +9,6 @@
 namespace plat {
 
 namespace {
-constexpr std::size_t kNameChars = 400;  // of a folder's name in a message
 Runtime* g_current = nullptr;
 std::uint64_t g_runtimes = 0;
 
@@ -70,8 +69,8 @@ SaveRecord& Runtime::record(const std::string& name) {
   if (!saveFolderLock_) {
     saveFolderLock_.emplace(saveFolder);
     if (!saveFolderLock_->held())
-      std::cerr << "save folder " << quoteForMessage(saveFolder.string(), kNameChars) << ": "
-                << saveFolderLock_->why() << "; progress will not be saved this run\n";
+      std::cerr << "save folder " << quotePath(saveFolder) << ": " << saveFolderLock_->why()
+                << "; progress will not be saved this run\n";
   }
   r = std::make_unique<SaveRecord>(
       name, saveFolder, saveFolderLock_->held() ? SaveAccess::Write : SaveAccess::ReadOnly);

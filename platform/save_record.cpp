@@ -42,12 +42,6 @@ std::string errnoText(int err) {
   return std::error_code(err, std::generic_category()).message();
 }
 
-// A file or folder name in a message, its control bytes escaped.
-std::string named(const std::filesystem::path& p) {
-  constexpr std::size_t kNameChars = 400;
-  return quoteForMessage(p.string(), kNameChars);
-}
-
 // JSON has no spelling for NaN or infinities; they are stored as texts under the number tag so
 // that such a value can never turn the whole file into a damaged one.
 json encodeNumber(double d) {
@@ -236,7 +230,7 @@ void SaveRecord::removeFlushLeftovers() const {
     std::error_code typeEc;
     if (it->symlink_status(typeEc).type() != std::filesystem::file_type::regular) continue;
     if (::unlink(it->path().c_str()) == 0)
-      report("removed " + named(it->path()) + ", left by a write that was cut short");
+      report("removed " + quotePath(it->path()) + ", left by a write that was cut short");
   }
 }
 
@@ -263,7 +257,7 @@ void SaveRecord::reportOnce(const std::string& what) {
 void SaveRecord::keepUnread(const std::string& why) {
   values_.clear();
   unread_ = true;
-  reportOnce(named(file_) + " could not be read (" + why +
+  reportOnce(quotePath(file_) + " could not be read (" + why +
              "); it is left as it is and progress will not be saved this run");
 }
 
@@ -299,14 +293,14 @@ void SaveRecord::open() {
     }
     values_.clear();
     if (access_ == SaveAccess::ReadOnly) {
-      reportOnce(named(file_) + " " + why + "; left as it is, starting empty");
+      reportOnce(quotePath(file_) + " " + why + "; left as it is, starting empty");
       return;
     }
     std::string moveWhy;
     if (auto aside = moveAside(file_, moveWhy)) {
-      report(named(file_) + " " + why + "; kept as " + named(*aside) + ", starting empty");
+      report(quotePath(file_) + " " + why + "; kept as " + quotePath(*aside) + ", starting empty");
     } else {
-      report(named(file_) + " " + why + " and could not be moved aside (" + moveWhy +
+      report(quotePath(file_) + " " + why + " and could not be moved aside (" + moveWhy +
              "); starting empty");
     }
   } catch (const std::exception& e) {
@@ -335,7 +329,7 @@ bool SaveRecord::flush() {
     // later flush.
     text = encode(values_).dump(1, ' ', false, json::error_handler_t::replace) + "\n";
   } catch (const std::exception& e) {
-    report("cannot write " + named(file_) + " (" + e.what() + ")");
+    report("cannot write " + quotePath(file_) + " (" + e.what() + ")");
     return false;
   }
 
@@ -345,7 +339,7 @@ bool SaveRecord::flush() {
   std::error_code ec;
   if (!folder_.empty()) std::filesystem::create_directories(folder_, ec);
   if (ec) {
-    report("cannot create folder " + named(folder_) + " (" + ec.message() + ")");
+    report("cannot create folder " + quotePath(folder_) + " (" + ec.message() + ")");
     return false;
   }
 
@@ -356,7 +350,7 @@ bool SaveRecord::flush() {
   int fd =
       file_calls::createUnique(tmpName.data(), static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
   if (fd < 0) {
-    report("cannot create a file in " + named(folder_) + " (" + errnoText(errno) + ")");
+    report("cannot create a file in " + quotePath(folder_) + " (" + errnoText(errno) + ")");
     return false;
   }
 
@@ -377,13 +371,13 @@ bool SaveRecord::flush() {
   }
   if (step) {
     ::unlink(tmpName.data());
-    report(std::string("cannot ") + step + " " + named(file_) + " (" + errnoText(err) + ")");
+    report(std::string("cannot ") + step + " " + quotePath(file_) + " (" + errnoText(err) + ")");
     return false;
   }
 
   std::string why;
   if (!syncFolder(folder_, why)) {
-    report("cannot sync folder " + named(folder_) + " (" + why + ")");
+    report("cannot sync folder " + quotePath(folder_) + " (" + why + ")");
     return false;
   }
   known_ = stampOf(file_);

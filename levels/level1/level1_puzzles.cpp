@@ -5,12 +5,25 @@ namespace levels::level1 {
 
 // class, pieces, states, targets, preconditions, solved flag, items removed, return view
 std::vector<ta::DialSetup> dials() {
-  return {{"puz1", 3, 4, {3, 3, 2}, {"ph18"}, "ph19", {}, "s19"}};
+  return {{.className = "puz1",
+           .pieces = 3,
+           .states = 4,
+           .solution = {3, 3, 2},
+           .needs = {"ph18"},
+           .solvedFlag = "ph19",
+           .removes = {},
+           .returnView = "s19"}};
 }
 
 ta::MirrorSetup mirror() {
-  return {"r4_1761", 8, {{1, "ph7"}, {3, "ph8"}, {5, "ph9"}, {7, "ph10"}}, {"h15"}, "ph11", 15, 3,
-          "object16"};
+  return {.className = "r4_1761",
+          .toggles = 8,
+          .steps = {{1, "ph7"}, {3, "ph8"}, {5, "ph9"}, {7, "ph10"}},
+          .needs = {"h15"},
+          .solvedFlag = "ph11",
+          .removes = 15,
+          .openState = 3,
+          .pickup = "object16"};
 }
 
 }  // namespace levels::level1

@@ -8,15 +8,21 @@ using namespace template_b;
 std::vector<DialSetup> dials() {
   return {
       // The box of item 1 on "zoom22", once the picture of "zoom21" has been seen.
-      {"solution1", "zoom23", "s", 11, {{6, 2, 5, 4}}, {"cl1"}, {setFlag("open1"), view("zoom22")}},
+      {.className = "solution1",
+       .view = "zoom23",
+       .stem = "s",
+       .states = 11,
+       .solutions = {{6, 2, 5, 4}},
+       .needs = {"cl1"},
+       .onSolved = {setFlag("open1"), view("zoom22")}},
       // The cup of item 3 on "zoom10", once item 11 has marked the map; the map is then spent.
-      {"solution2",
-       "zoom11",
-       "n",
-       11,
-       {{3, 8, 2}},
-       {"use3"},
-       {setFlag("open2"), removeClue("freefun1"), view("zoom10")}},
+      {.className = "solution2",
+       .view = "zoom11",
+       .stem = "n",
+       .states = 11,
+       .solutions = {{3, 8, 2}},
+       .needs = {"use3"},
+       .onSolved = {setFlag("open2"), removeClue("freefun1"), view("zoom10")}},
   };
 }
 

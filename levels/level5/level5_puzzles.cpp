@@ -9,15 +9,21 @@ std::vector<DialSetup> dials() {
   return {
       // The five-dial lock on "zoom19", once the note of item 2 has been read; it opens its own
       // container of item 10 and the view stays.
-      {"solv1",
-       "zoom19",
-       "s",
-       5,
-       {{1, 2, 3, 4, 5}},
-       {"open1"},
-       {setFlag("open5"), removeClue("freefun2"), toState("loc", 2)}},
+      {.className = "solv1",
+       .view = "zoom19",
+       .stem = "s",
+       .states = 5,
+       .solutions = {{1, 2, 3, 4, 5}},
+       .needs = {"open1"},
+       .onSolved = {setFlag("open5"), removeClue("freefun2"), toState("loc", 2)}},
       // The cupboard lock on "zoom5", once the switch has lit the three lamps.
-      {"solv2", "zoom5", "n", 11, {{2, 6, 2}}, {"open4"}, {setFlag("open6"), view("zoom4")}},
+      {.className = "solv2",
+       .view = "zoom5",
+       .stem = "n",
+       .states = 11,
+       .solutions = {{2, 6, 2}},
+       .needs = {"open4"},
+       .onSolved = {setFlag("open6"), view("zoom4")}},
   };
 }
 

@@ -13,7 +13,7 @@ using template_b::portOf;
 using template_b::ScenePort;
 
 plat::GlowFilter ClockPuzzle::glow1() {
-  return {0xFFFFFF, 1, 7, 7, 5, 5};
+  return {.colour = 0xFFFFFF, .alpha = 1, .blurX = 7, .blurY = 7, .strength = 5, .quality = 5};
 }
 
 int ClockPuzzle::angleTo(double dx, double dy) {

@@ -7,12 +7,19 @@ Frame classicFrame() {
   f.startDelayMs = 100;
   f.startHides = {"panel_stop_mc"};
   f.selection.dimmedAlpha = 0.4;
-  f.panels = {580, 330, 0.5, 580, 1500, 0.5, "panel_stop_mc", plat::EventType::Tap};
-  f.flags = {{"open", 1, 19, {16}},
-             {"use", 1, 40, {}},
-             {"th", 1, 40, {}},
-             {"fr", 1, 8, {}},
-             {"cl", 1, 11, {}}};
+  f.panels = {.openX = 580,
+              .openY = 330,
+              .openSeconds = 0.5,
+              .awayX = 580,
+              .awayY = 1500,
+              .awaySeconds = 0.5,
+              .overlay = "panel_stop_mc",
+              .closeEvent = plat::EventType::Tap};
+  f.flags = {{.stem = "open", .from = 1, .to = 19, .skip = {16}},
+             {.stem = "use", .from = 1, .to = 40, .skip = {}},
+             {.stem = "th", .from = 1, .to = 40, .skip = {}},
+             {.stem = "fr", .from = 1, .to = 8, .skip = {}},
+             {.stem = "cl", .from = 1, .to = 11, .skip = {}}};
   f.pickupFlags = 33;
   f.controlEvent = plat::EventType::Tap;
   f.paging = &twoPagePaging();
@@ -23,11 +30,24 @@ Frame revisedFrame() {
   Frame f;
   f.startDelayMs = 10;
   f.startHides = {"panel_stop_mc"};
-  f.selection.iconGlow = plat::GlowFilter{0xFFFFFF, 1, 5, 5, 4, 4};
-  f.selection.slotGlow = plat::GlowFilter{0xFFFFFF, 1, 7, 7, 5, 5};
+  f.selection.iconGlow = plat::GlowFilter{
+      .colour = 0xFFFFFF, .alpha = 1, .blurX = 5, .blurY = 5, .strength = 4, .quality = 4};
+  f.selection.slotGlow = plat::GlowFilter{
+      .colour = 0xFFFFFF, .alpha = 1, .blurX = 7, .blurY = 7, .strength = 5, .quality = 5};
   f.selection.glowsStayWhilePanelOpen = true;
-  f.panels = {557, 309, 0.5, 594.15, 1406.3, 1, "panel_stop_mc", plat::EventType::TapUp, false};
-  f.flags = {{"open", 1, 40, {}}, {"use", 1, 40, {}}, {"th", 1, 20, {}}, {"fr", 1, 20, {}}};
+  f.panels = {.openX = 557,
+              .openY = 309,
+              .openSeconds = 0.5,
+              .awayX = 594.15,
+              .awayY = 1406.3,
+              .awaySeconds = 1,
+              .overlay = "panel_stop_mc",
+              .closeEvent = plat::EventType::TapUp,
+              .closeHand = false};
+  f.flags = {{.stem = "open", .from = 1, .to = 40, .skip = {}},
+             {.stem = "use", .from = 1, .to = 40, .skip = {}},
+             {.stem = "th", .from = 1, .to = 20, .skip = {}},
+             {.stem = "fr", .from = 1, .to = 20, .skip = {}}};
   f.pickupFlags = 20;
   f.controlEvent = plat::EventType::TapDown;
   f.paging = &threePagePaging();

@@ -18,7 +18,16 @@ struct Dial {
 };
 
 const Dial kDials[] = {
-    {"puzz", "zoom19", "zoom19", "s", 5, {1, 2, 3, 4, 5}, "open1", 2, "open5", "puzz.loc"},
+    {.cls = "puzz",
+     .view = "zoom19",
+     .after = "zoom19",
+     .stem = "s",
+     .states = 5,
+     .targets = {1, 2, 3, 4, 5},
+     .need = "open1",
+     .clueItem = 2,
+     .sets = "open5",
+     .opened = "puzz.loc"},
 };
 
 class Level5Dials : public Level5Game {

@@ -11,6 +11,16 @@ namespace levels::level8 {
 using template_b::portOf;
 using template_b::ScenePort;
 
+namespace {
+
+// The tile picked by a swap's first tap shows its frame `picked` until the second tap: a
+// picture alone, which the puzzle never reads.
+void showPicked(plat::Clip* tile, bool shown) {
+  if (plat::Clip* mark = tile->child("picked")) mark->visible = shown;
+}
+
+}  // namespace
+
 TilePuzzle::TilePuzzle() {
   expose("count", &taps_);
   expose("solved", &solved_);
@@ -39,9 +49,13 @@ void TilePuzzle::tap(int k) {
   if (++taps_ == 1) {
     first_ = k;
     firstState_ = t->currentState();
+    showPicked(t, true);
   } else {
     taps_ = 0;
-    if (plat::Clip* first = tile(first_)) first->gotoAndStop(t->currentState());
+    if (plat::Clip* first = tile(first_)) {
+      showPicked(first, false);
+      first->gotoAndStop(t->currentState());
+    }
     t->gotoAndStop(firstState_);
   }
   if (!inOrder()) return;

@@ -18,8 +18,18 @@ struct ClueCase {
 // Mend 1: a clue item removed by its puzzle while its panel is open stays gone on close.
 TEST_F(Level3Mends, ClosingAPanelShowsTheIconOnlyWhileTheItemIsHeld) {
   const ClueCase cases[] = {
-      {2, "panel2_mc.close2_mc", "zoom16", "slou4.d", {8, 8, 4, 6}, {"open7"}},
-      {1, "panel1_mc.close1_mc", "zoom10", "slou2.n", {3, 2, 4}, {}},
+      {.item = 2,
+       .panelClose = "panel2_mc.close2_mc",
+       .view = "zoom16",
+       .pieces = "slou4.d",
+       .dials = {8, 8, 4, 6},
+       .flags = {"open7"}},
+      {.item = 1,
+       .panelClose = "panel1_mc.close1_mc",
+       .view = "zoom10",
+       .pieces = "slou2.n",
+       .dials = {3, 2, 4},
+       .flags = {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("item " + std::to_string(c.item));

@@ -214,6 +214,36 @@ TEST_F(TilePuzzleTest, StartsReversedAndSwapsByTwoTaps) {
   EXPECT_EQ(piece(3), 16);
 }
 
+// The tile a swap's first tap picks shows its frame until the second tap, which the frame lets
+// through to the tile; the frame is only a picture, so the swaps go on as before.
+TEST_F(TilePuzzleTest, TheFirstTapOfASwapFramesItsTile) {
+  auto framed = [&] {
+    std::vector<int> out;
+    for (int k = 1; k <= 18; ++k)
+      if (at(tile(k) + ".picked")->visible) out.push_back(k);
+    return out;
+  };
+  EXPECT_EQ(framed(), std::vector<int>{});
+  tap(tile(3));
+  EXPECT_EQ(framed(), std::vector<int>{3});
+  EXPECT_EQ(piece(3), 16);
+  tap(tile(7));
+  EXPECT_EQ(framed(), std::vector<int>{});
+  EXPECT_EQ(piece(3), 12);
+  tap(tile(5));
+  tap(tile(5));
+  EXPECT_EQ(framed(), std::vector<int>{});
+  EXPECT_EQ(piece(5), 14);
+  // The last tile of the solving swap is left unframed too.
+  swap(3, 7);
+  for (int k = 1; k <= 8; ++k) swap(k, 19 - k);
+  tap(tile(9));
+  EXPECT_EQ(framed(), std::vector<int>{9});
+  tap(tile(10));
+  EXPECT_EQ(framed(), std::vector<int>{});
+  EXPECT_EQ(scene->calls, std::vector<std::string>{"advert"});
+}
+
 // The nine mirror swaps, in any order, solve the board on the second tap of the last; the
 // advert comes at once, the flag and the board's state 6 300 ms later.
 TEST_F(TilePuzzleTest, NineSwapsSolve) {

@@ -2,7 +2,8 @@
 // the window, each run as its own start of the game on one save folder, and the first time a
 // clue of the level's clue table is in sight reading what its row says, saves the display as
 // OUTDIR/levelN_PUZZLE.png. Each clue must be found so, and in the picture its place must show
-// more than the one colour of an empty box.
+// more than the one colour of an empty box. Each view of places that take items is pictured
+// too, once, as OUTDIR/levelN_places_VIEW.png.
 //
 //   plonvik_clue_shots LEVEL OUTDIR SCRIPT...
 //
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   if (!check(row != nullptr, "level " + std::to_string(level) + " has a clue table")) return 1;
   const clues::LevelClues table = row->rows();
   std::vector<bool> shot(table.puzzles.size(), false);
+  std::set<std::string> placeViews, placeViewsShot;
+  for (const auto& place : table.places) placeViews.insert(place.view);
 
   wintools::SaveFolder save("clues" + std::to_string(level));
   for (int i = 3; i < argc; ++i) {
@@ -57,9 +60,22 @@ int main(int argc, char** argv) {
     game.rt().ads().readyOnlyWhenTold();
     clues::ClueReader reader({0, 0, double(game.designWidth()), double(game.designHeight())});
     game::Runner runner(game.rt(), [] { return game::currentLevel(); });
+    // Each view of places that take items, once, when its first place is in sight.
+    auto pictureAPlaceView = [&](plat::Clip& scene) {
+      for (const clues::PlaceMark& place : table.places) {
+        if (placeViewsShot.count(place.view)) continue;
+        plat::Clip* root = clues::viewRoot(scene, place.view, reader);
+        plat::Clip* p = root ? root->find(place.place) : nullptr;
+        if (!p || !reader.wholeInSight(*p)) continue;
+        placeViewsShot.insert(place.view);
+        game.heldTurn();
+        game.screenshot(out / ("level" + std::to_string(level) + "_places_" + place.view + ".png"));
+      }
+    };
     runner.setAfterEachLine([&] {
       plat::Clip* scene = game::currentLevel();
       if (!scene || scene->className() != row->scene) return;
+      pictureAPlaceView(*scene);
       for (std::size_t k = 0; k < table.puzzles.size(); ++k) {
         const clues::PuzzleClue& clue = table.puzzles[k];
         if (shot[k]) continue;
@@ -85,6 +101,8 @@ int main(int argc, char** argv) {
                            std::to_string(runner.failed()) + " failed)");
     game.checkNoErrors(argv[i]);
   }
+  for (const std::string& view : placeViews)
+    check(placeViewsShot.count(view) == 1, "the places of " + view + " are found and pictured");
   for (std::size_t k = 0; k < table.puzzles.size(); ++k)
     check(shot[k], "the clue of " + table.puzzles[k].puzzle + " is found on " +
                        table.puzzles[k].view + " and pictured");

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "frontend/looks/look.h"
 #include "platform/library.h"
+#include "tests/looks/contrast.h"
 
 namespace {
 
@@ -46,6 +48,33 @@ TEST(EndPageLooks, EachGamesEntryShowsTheNumberOfItsLink) {
     ASSERT_NE(looks::atState(look.glyph, 1), nullptr);
     EXPECT_EQ(*looks::atState(look.glyph, 1), looks::Glyph::Play);
   }
+}
+
+// Every text on the end page's buttons reads on the button's colour.
+TEST(EndPageLooks, TheButtonsTextsReadOnThem) {
+  ShellLooks shell;
+  int texts = 0;
+  for (const char* button :
+       {"Again_btn", "level_btn", "rate_btn", "Rate_mc", "try_btn", "more_btn"}) {
+    const plat::ClipClass& cls = shell.placedIn("Mainclass", button);
+    ASSERT_TRUE(cls.colour) << button;
+    std::function<void(const plat::ClipClass&)> walk = [&](const plat::ClipClass& holder) {
+      for (const plat::Placement& p : holder.children) {
+        const plat::ClipClass* child = shell.library.clipClass(p.className);
+        std::optional<std::uint32_t> ink;
+        if (p.style) ink = p.style->colour;
+        if (!ink && child && child->isText) ink = child->style.colour;
+        if (ink) {
+          ++texts;
+          EXPECT_GE(looks::contrast(*ink, *cls.colour), 4.5)
+              << button << ": " << (p.text ? *p.text : p.name);
+        }
+        if (child && !child->colour) walk(*child);
+      }
+    };
+    walk(cls);
+  }
+  EXPECT_GT(texts, 30);
 }
 
 }  // namespace

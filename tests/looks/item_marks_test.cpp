@@ -4,7 +4,6 @@
 // an item show its mark too: the clue table checks those where the play-through sees them.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -25,6 +24,7 @@
 #include "levels/level8/level8.h"
 #include "platform/library.h"
 #include "tests/levels/clues/level_puzzles.h"
+#include "tests/looks/contrast.h"
 
 namespace {
 
@@ -36,20 +36,6 @@ std::string shown(const Mark& m) {
   char colour[8] = "none";
   if (m.colour) std::snprintf(colour, sizeof colour, "#%06X", *m.colour);
   return std::string(colour) + " \"" + m.symbol + "\"";
-}
-
-// Relative luminance and contrast ratio as the web's accessibility guidelines reckon them.
-double luminance(std::uint32_t c) {
-  auto channel = [](std::uint32_t v) {
-    double s = v / 255.0;
-    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) +
-         0.0722 * channel(c & 0xFF);
-}
-double contrast(std::uint32_t a, std::uint32_t b) {
-  double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // One level's manifest, read as the game reads it.
@@ -112,7 +98,7 @@ TEST(ItemMarkTest, EveryItemOfALevelHasAMarkOfItsOwnThatReads) {
       ASSERT_TRUE(l.ink) << icon->name << " leaves its ink to the window";
       std::vector<std::uint32_t> fills = l.fill;
       if (fills.empty()) fills.push_back(mark.colour.value_or(0));
-      for (std::uint32_t f : fills) EXPECT_GE(contrast(*l.ink, f), 4.5) << std::hex << f;
+      for (std::uint32_t f : fills) EXPECT_GE(looks::contrast(*l.ink, f), 4.5) << std::hex << f;
       // So does a count written on it.
       for (const plat::Placement& p : icon->children) {
         const plat::ClipClass* text = m.library().clipClass(p.className);
@@ -121,7 +107,8 @@ TEST(ItemMarkTest, EveryItemOfALevelHasAMarkOfItsOwnThatReads) {
         if (!ink && text && text->isText) ink = text->style.colour;
         if (!ink) continue;
         for (std::uint32_t f : fills)
-          EXPECT_GE(contrast(*ink, f), 4.5) << p.name << " " << std::hex << *ink << " on " << f;
+          EXPECT_GE(looks::contrast(*ink, f), 4.5)
+              << p.name << " " << std::hex << *ink << " on " << f;
       }
     }
   }

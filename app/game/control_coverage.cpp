@@ -12,8 +12,8 @@ namespace game {
 namespace {
 
 // Clips that stand over controls to keep them out of reach while they should be.
-const std::set<std::string> kDeliberateCovers = {"nhit",   "phit",      "panel_mc",
-                                                 "ophide", "stopPanel", "stop_mc"};
+const std::set<std::string> kDeliberateCovers = {"nhit",      "phit",    "panel_mc", "ophide",
+                                                 "stopPanel", "stop_mc", "dial_lid"};
 
 bool armed(const plat::Clip& c) {
   return c.hasHandlers(plat::EventType::TapDown) || c.hasHandlers(plat::EventType::TapUp) ||

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/headless_scripts.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,10 +64,7 @@ Run runScript(const fs::path& script, const fs::path& saves) {
 int main(int argc, char** argv) {
   int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   fs::path dir = fs::path(PLONVIK_BENCH_TEST_DIR) / "scripts";
-  std::vector<fs::path> scripts;
-  for (auto& e : fs::recursive_directory_iterator(dir))
-    if (e.path().extension() == ".play") scripts.push_back(e.path());
-  std::sort(scripts.begin(), scripts.end());  // NAME.1.play before NAME.2.play
+  const std::vector<fs::path> scripts = bench::headlessScripts(dir);
   fs::path saveRoot =
       fs::temp_directory_path() / ("plonvik-headless-runs-" + std::to_string(getpid()));
   const std::regex run(R"((.*?)(\.[0-9]+)?\.play)");

@@ -1,5 +1,5 @@
-// Headless replay speed: every play script below tests/scripts run on the virtual clock, as
-// game time played per wall-clock time, once with the start-up (settings, classes, manifests,
+// Headless replay speed: every headless play script below tests/scripts run on the virtual clock,
+// as game time played per wall-clock time, once with the start-up (settings, classes, manifests,
 // document object) and once without it; and the whole set of scripts one after another, in one
 // process. (bench/headless_runs.cpp runs them as processes.)
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@
 
 #include "app/game/game_setup.h"
 #include "app/game/runner.h"
+#include "bench/headless_scripts.h"
 
 namespace {
 
@@ -31,14 +32,11 @@ fs::path scriptDir() {
   return fs::path(PLONVIK_BENCH_TEST_DIR) / "scripts";
 }
 
-// Scripts relative to tests/scripts, in name order: NAME.1.play comes before NAME.2.play,
-// which plays on the save record the first run left.
+// Scripts relative to tests/scripts, in name order.
 std::vector<std::string> allScripts() {
   std::vector<std::string> out;
-  for (auto& e : fs::recursive_directory_iterator(scriptDir()))
-    if (e.path().extension() == ".play")
-      out.push_back(e.path().lexically_relative(scriptDir()).generic_string());
-  std::sort(out.begin(), out.end());
+  for (auto& p : bench::headlessScripts(scriptDir()))
+    out.push_back(p.lexically_relative(scriptDir()).generic_string());
   return out;
 }
 

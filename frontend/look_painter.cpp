@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "frontend/colours.h"
 #include "frontend/shapes.h"
 #include "platform/quoted_text.h"
 
@@ -19,25 +20,6 @@ using looks::Shape;
 
 constexpr int kMaxSymbolPx = 400;
 
-Uint8 toByte(double v) {
-  return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
-}
-SDL_Color rgb(std::uint32_t c, Uint8 a) {
-  return {static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), a};
-}
-SDL_Color mix(SDL_Color a, SDL_Color b, double t) {
-  return {toByte(a.r + (b.r - a.r) * t), toByte(a.g + (b.g - a.g) * t),
-          toByte(a.b + (b.b - a.b) * t), a.a};
-}
-SDL_Color shaded(SDL_Color c, double f) {
-  return {toByte(c.r * f), toByte(c.g * f), toByte(c.b * f), c.a};
-}
-SDL_Color withAlpha(SDL_Color c, double alpha) {
-  return {c.r, c.g, c.b, toByte(alpha * 255)};
-}
-double luminance(SDL_Color c) {
-  return (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255;
-}
 SDL_Color contrast(SDL_Color on) {
   return luminance(on) > 0.55 ? SDL_Color{28, 28, 32, on.a} : SDL_Color{250, 250, 250, on.a};
 }
@@ -59,13 +41,6 @@ void fillFan(SDL_Renderer* r, const plat::Matrix& m, plat::Point centre,
   for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
   SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
-}
-
-double pixelsPerY(const plat::Matrix& m) {
-  return std::hypot(m.c, m.d);
-}
-double pixelsPerX(const plat::Matrix& m) {
-  return std::hypot(m.a, m.b);
 }
 
 }  // namespace
@@ -92,7 +67,7 @@ void LookPainter::draw(const plat::Clip& c, const looks::Look& look, const plat:
   const plat::Rect& p = c.picture;
   int state = c.currentState();
   SDL_Color fill = base;
-  if (auto* f = looks::atState(look.fill, state)) fill = rgb(*f, 255);
+  if (auto* f = looks::atState(look.fill, state)) fill = rgb(*f);
   std::optional<bool> lit = looks::litAt(look, state);
   if (lit) fill = *lit ? mix(fill, {255, 246, 200, 255}, 0.55) : shaded(fill, 0.38);
   fill = withAlpha(fill, alpha);
@@ -157,7 +132,7 @@ void LookPainter::draw(const plat::Clip& c, const looks::Look& look, const plat:
       break;
   }
 
-  SDL_Color ink = look.ink ? rgb(*look.ink, 255) : contrast(fill);
+  SDL_Color ink = look.ink ? rgb(*look.ink) : contrast(fill);
   ink = withAlpha(ink, alpha);
   const Glyph* g = looks::atState(look.glyph, state);
   const std::string* s = looks::atState(look.symbol, state);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/colours.h"
 #include "frontend/shapes.h"
 #include "platform/check_box.h"
 
@@ -18,35 +19,6 @@ constexpr int kMaxTextPx = 400;
 // Changed rectangles this close are redrawn as one; more pieces than this, as their bounds.
 constexpr int kNearPx = 8;
 constexpr std::size_t kMaxPieces = 12;
-
-Uint8 toByte(double v) {
-  return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
-}
-
-SDL_Color rgb(std::uint32_t colour, double alpha) {
-  return {static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
-          static_cast<Uint8>(colour), toByte(alpha * 255)};
-}
-
-SDL_Color withAlpha(SDL_Color c, double alpha) {
-  return {c.r, c.g, c.b, toByte(alpha * 255)};
-}
-
-SDL_Color shaded(SDL_Color c, double factor) {
-  return {toByte(c.r * factor), toByte(c.g * factor), toByte(c.b * factor), c.a};
-}
-
-double luminance(SDL_Color c) {
-  return (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255;
-}
-
-// Pixels per local unit along the clip's own axes.
-double pixelsPerX(const plat::Matrix& m) {
-  return std::hypot(m.a, m.b);
-}
-double pixelsPerY(const plat::Matrix& m) {
-  return std::hypot(m.c, m.d);
-}
 
 std::optional<plat::Rect> intersect(const std::optional<plat::Rect>& clip, const plat::Rect& r) {
   return clip ? clip->intersected(r) : r;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "app/game/screen_area.h"
 #include "platform/runtime.h"
 #include "shell/mainclass.h"
+#include "tests/temp_folder.h"
 
 namespace testgame {
 
@@ -38,19 +40,16 @@ class GameHarness : public ::testing::Test {
   void SetUp() override { freshSaveFolder(); }
   void TearDown() override {
     stop();
-    std::filesystem::remove_all(saveDir);
+    saveFolder_.reset();
   }
 
   // A new, empty save folder (also for one case of a table); the game running on the old one
   // is stopped first.
   void freshSaveFolder() {
     stop();
-    if (!saveDir.empty()) std::filesystem::remove_all(saveDir);
-    static int serial = 0;
-    saveDir =
-        std::filesystem::temp_directory_path() /
-        ("plonvik-" + name_ + "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-    std::filesystem::create_directories(saveDir);
+    saveFolder_.reset();
+    saveFolder_.emplace(name_);
+    saveDir = saveFolder_->path();
   }
 
   // The runtime with every class and manifest and the fixture's own classes; no document
@@ -126,6 +125,11 @@ class GameHarness : public ::testing::Test {
   // of the test, that the game reported no error, counts only those after now.
   void errorsRead() { errorsRead_ = rt().errors().size(); }
 
+ private:
+  // Declared before the runtime so that it goes after it: the runtime writes to it to the end.
+  std::optional<testfs::TempFolder> saveFolder_;
+
+ public:
   std::filesystem::path saveDir;
   std::unique_ptr<plat::Runtime> runtime;
 

@@ -10,6 +10,7 @@
 #include "app/game/tree_dump.h"
 #include "platform/bounded_file.h"
 #include "platform/quoted_text.h"
+#include "shell/save_values.h"
 
 namespace game {
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int kDragSteps = 5;
 constexpr double kValueTolerance = 1e-6;
 constexpr double kAlphaTolerance = 0.01;
-const char* kSaveRecordName = "Plonvik";
 
 bool matches(const plat::Value& expected, const plat::Value& got) {
   if (plat::isNumber(expected) && plat::isNumber(got))
@@ -307,6 +307,9 @@ Runner::Outcome Runner::play(const Command& c) {
     case CommandKind::AdsReady:
       rt_.ads().makeReady();
       return Outcome::Next;
+    case CommandKind::Shot:
+      if (shot_) shot_(c.text);
+      return Outcome::Next;
     case CommandKind::Dump: {
       if (c.path.empty()) {
         if (rt_.root()) dumpTree(*rt_.root(), *out_);
@@ -474,7 +477,7 @@ void Runner::expect(const Command& c) {
       break;
     }
     case CommandKind::ExpectSave: {
-      const plat::Value* got = rt_.record(kSaveRecordName).get(c.path);
+      const plat::Value* got = rt_.record(shell::kRecordName).get(c.path);
       plat::Value v = got ? *got : plat::Value();
       if (passes(matches(c.value, v))) break;
       check(c, false, "save " + plat::quoteForMessage(c.path), shownValue(c.value), shownValue(v));

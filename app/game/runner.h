@@ -49,6 +49,8 @@ class Runner {
     std::function<void(plat::Point)> down, move, up;
   };
   void setPointer(PointerDevice device) { device_ = std::move(device); }
+  // Called at every `shot NAME` line with NAME (a window tool saves a picture there).
+  void setShot(std::function<void(const std::string& name)> fn) { shot_ = std::move(fn); }
   // Called after every line played (a window tool draws the display there).
   void setAfterEachLine(std::function<void()> fn) { afterEachLine_ = std::move(fn); }
   // Bounds of the time one line may ask for; by default a day, frames at the game's rate.
@@ -112,6 +114,7 @@ class Runner {
   std::optional<ScriptLimits> limits_;
   PointerDevice device_;
   std::function<void()> afterEachLine_;
+  std::function<void(const std::string&)> shot_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 //   expect visible PATH yes|no expect alpha PATH X        expect text PATH "TEXT"
 //   expect field NAME VALUE    expect save KEY VALUE      expect url URL
 //   expect ads N               expect exited              dump [PATH]
+//   shot NAME
 //
 // PATH: instance names from the document object joined by dots; a first name `level` is the
 // current level scene. NAME: a field of the level scene (`open1`), `shell.` and a field of the
@@ -16,6 +17,9 @@
 // VALUE: true, false, a number, "a quoted text" (\" and \\ inside) or absent. Labels, texts
 // and URLs are one word or a quoted text. A UTF-8 byte-order mark before the first line is
 // skipped.
+//
+// `shot NAME` marks where a window tool saves a picture of the display as NAME.png; NAME is
+// letters, digits, `_` and `-`. Headless it does nothing.
 //
 // Time is bounded: one `wait` asks for at most a simulated day (86400000 ms), one `frames` for
 // at most a day of display frames at the game's frame rate, and all of a script's waits and
@@ -45,6 +49,7 @@ enum class CommandKind {
   Deactivate,
   Activate,
   AdsReady,
+  Shot,
   ExpectPage,
   ExpectState,
   ExpectLabel,
@@ -65,7 +70,7 @@ struct Command {
   std::string_view source;  // the line as written, for messages (in the script's own text)
   std::string path;         // PATH, the field NAME of `expect field`, or the KEY of `expect save`
   std::string path2;        // the drop target of `drag`
-  std::string text;         // page label, clip label, text or URL
+  std::string text;         // page label, clip label, text, URL or picture NAME
   long long count = 0;      // MS, N or a state number
   plat::Value value;        // expected value; the empty value stands for `absent`
   bool expectation() const {

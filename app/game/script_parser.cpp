@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <forward_list>
@@ -124,6 +125,20 @@ class Args {
       if (dot == std::string_view::npos) break;
       start = dot + 1;
     }
+    return std::string(w.text);
+  }
+  // A picture's file name without its extension: nothing that could lead out of its folder.
+  std::string pictureName() {
+    const Word& w = take("NAME");
+    constexpr std::size_t kMaxChars = 64;
+    const bool fits =
+        !w.quoted && !w.text.empty() && w.text.size() <= kMaxChars &&
+        std::all_of(w.text.begin(), w.text.end(), [](char ch) {
+          return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-';
+        });
+    if (!fits)
+      throw LineError(command() + ": NAME " + shown(w.text) + " must be 1 to " +
+                      std::to_string(kMaxChars) + " letters, digits, _ or -");
     return std::string(w.text);
   }
   // A label, text or URL: a quoted text or a single word.
@@ -283,6 +298,9 @@ void readCommand(Command& c, const std::vector<Word>& words, int line, std::stri
   } else if (name == "ads") {
     c.kind = CommandKind::AdsReady;
     a.keyword("ready");
+  } else if (name == "shot") {
+    c.kind = CommandKind::Shot;
+    c.text = a.pictureName();
   } else if (name == "expect") {
     readExpect(a, c);
   } else if (name == "dump") {

@@ -98,10 +98,8 @@ int& InventoryBar::held(int item) {
 // ---- First start ----
 
 void InventoryBar::showStartArrows() {
-  if (auto* b = named("nhit")) b->visible = true;
-  if (auto* b = named("phit")) b->visible = true;
-  if (auto* a = named("prev_inv")) a->alpha = kStartAlpha;
-  if (auto* a = named("next_inv")) a->alpha = kStartAlpha;
+  setArrow(kNext, false, kStartAlpha);
+  setArrow(kPrevious, false, kStartAlpha);
 }
 
 void InventoryBar::cacheSlots() {
@@ -271,10 +269,10 @@ void InventoryBar::updateNextArrow() {
   switch (scount1) {
     case 0:
       if (taken(6)) {
-        enableNext();
+        setArrow(kNext, true);
         inVar1 = true;
       } else if (inVar1) {
-        disableNext(kDimmedAlpha);
+        setArrow(kNext, false);
         inVar1 = false;
       }
       break;
@@ -283,10 +281,10 @@ void InventoryBar::updateNextArrow() {
       int first = scount1 == 1 ? 11 : 16;
       bool& flag = scount1 == 1 ? inVar2 : inVar3;
       if (taken(first) && !flag) {
-        enableNext();
+        setArrow(kNext, true);
         flag = true;
       } else if (!taken(first) && flag) {
-        disableNext(kDimmedAlpha);
+        setArrow(kNext, false);
         flag = false;
       }
       break;

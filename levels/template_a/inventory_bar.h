@@ -111,10 +111,14 @@ class InventoryBar {
   void bind(int item, int k, bool show);  // `placeobj`
   void removeOne(int item);
   void updateNextArrow();
-  void enableNext();
-  void disableNext(double alpha);
-  void enablePrevious();
-  void disablePrevious(double alpha);
+  // An arrow and its blocker, which lies over it while the arrow cannot turn the page.
+  struct Arrow {
+    const char* arrow;
+    const char* blocker;
+  };
+  static constexpr Arrow kNext{"next_inv", "nhit"}, kPrevious{"prev_inv", "phit"};
+  // A working arrow is opaque and unblocked; one that cannot move is dimmed to dimmedAlpha.
+  void setArrow(const Arrow& a, bool works, double dimmedAlpha = kDimmedAlpha);
   void layOut(int page);
   void moveSlot(int k, double x, double y);
   const CountedItem* countedFor(int item) const;

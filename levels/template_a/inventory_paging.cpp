@@ -19,21 +19,9 @@ void InventoryBar::checkPageFlags() {
   inVar3 = taken(16);
 }
 
-void InventoryBar::enableNext() {
-  if (auto* a = named("next_inv")) a->alpha = 1;
-  if (auto* b = named("nhit")) b->visible = false;
-}
-void InventoryBar::disableNext(double alpha) {
-  if (auto* a = named("next_inv")) a->alpha = alpha;
-  if (auto* b = named("nhit")) b->visible = true;
-}
-void InventoryBar::enablePrevious() {
-  if (auto* a = named("prev_inv")) a->alpha = 1;
-  if (auto* b = named("phit")) b->visible = false;
-}
-void InventoryBar::disablePrevious(double alpha) {
-  if (auto* a = named("prev_inv")) a->alpha = alpha;
-  if (auto* b = named("phit")) b->visible = true;
+void InventoryBar::setArrow(const Arrow& a, bool works, double dimmedAlpha) {
+  if (auto* c = named(a.arrow)) c->alpha = works ? 1 : dimmedAlpha;
+  if (auto* b = named(a.blocker)) b->visible = !works;
 }
 
 void InventoryBar::nextPage() {
@@ -43,15 +31,15 @@ void InventoryBar::nextPage() {
   }
   switch (scount1) {
     case 1:
-      enablePrevious();
-      inVar2 ? enableNext() : disableNext(kDimmedAlpha);
+      setArrow(kPrevious, true);
+      setArrow(kNext, inVar2);
       break;
     case 2:
-      enablePrevious();
-      inVar3 ? enableNext() : disableNext(kStartAlpha);
+      setArrow(kPrevious, true);
+      setArrow(kNext, inVar3, kStartAlpha);
       break;
     default:
-      enableNext();
+      setArrow(kNext, true);
       break;
   }
   scount2 = kPerPage * scount1;
@@ -63,15 +51,15 @@ void InventoryBar::previousPage() {
   int page = std::max(0, scount1 - 1);
   switch (page) {
     case 2:
-      inVar3 ? enableNext() : disableNext(kDimmedAlpha);
+      setArrow(kNext, inVar3);
       break;
     case 1:
-      enablePrevious();
-      inVar2 ? enableNext() : disableNext(kDimmedAlpha);
+      setArrow(kPrevious, true);
+      setArrow(kNext, inVar2);
       break;
     default:
-      disablePrevious(kDimmedAlpha);
-      inVar1 ? enableNext() : disableNext(kDimmedAlpha);
+      setArrow(kPrevious, false);
+      setArrow(kNext, inVar1);
       break;
   }
   scount3 = kPerPage * page;

@@ -40,6 +40,10 @@ SceneA::SceneA(const SceneConfig& config)
   exposeFields();
 }
 
+void SceneA::addedToStage() {
+  kit::reportProblems(checkAgainstClass());
+}
+
 void SceneA::exposeFields() {
   kit::exposeFlags(*this, flags_);
   for (auto& [name, value] : counters_) expose(name, &value);

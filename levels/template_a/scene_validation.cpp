@@ -50,10 +50,6 @@ std::vector<std::string> checkTables(const SceneConfig& config) {
   return problems;
 }
 
-void SceneA::addedToStage() {
-  kit::reportProblems(checkAgainstClass());
-}
-
 std::vector<std::string> SceneA::checkAgainstClass() const {
   std::vector<std::string> problems;
   auto report = [&](const std::string& what) { problems.push_back(levelName() + ": " + what); };

@@ -14,6 +14,7 @@
 #include "platform/library.h"
 #include "platform/save_record.h"
 #include "platform/settings.h"
+#include "tests/temp_folder.h"
 
 namespace plattest {
 namespace {
@@ -59,21 +60,13 @@ TEST(JsonNesting, TheBoundIsReadAndOneLevelMoreIsRefusedAtItsLine) {
 
 class JsonReadersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "json_nesting_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
   fs::path write(const std::string& name, const std::string& text) {
     fs::path p = dir / name;
     std::ofstream(p, std::ios::binary) << text;
     return p;
   }
-  fs::path dir;
+  testfs::TempFolder temp{"json_nesting_test"};
+  fs::path dir = temp.path();
 };
 
 // What each reader says of a file whose second line opens a nesting 100,000 deep (200 KB).

@@ -17,6 +17,7 @@
 #include "levels/registry.h"
 #include "platform/library.h"
 #include "shell/register.h"
+#include "tests/temp_folder.h"
 
 namespace plattest {
 namespace {
@@ -33,9 +34,6 @@ plat::Library gameLibrary() {
 class ManifestPackTest : public ::testing::Test {
  public:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "manifest_pack_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     fs::create_directory(dir / "manifest");
     write("a.json", R"({"classes": {
       "Door": {"states": 3, "labels": {"shut": 1, "open": 3}, "size": [40, 80], "colour": "#123456",
@@ -50,10 +48,6 @@ class ManifestPackTest : public ::testing::Test {
                ]}}})");
     write("b.json", R"({"classes": {"Room": {"children": [{"name": "door", "class": "Door"}]},
                                     "Caption": {"text": "Hi", "origin": [2, 3]}}})");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
   }
   void write(const std::string& name, const std::string& text) {
     std::ofstream(dir / "manifest" / name) << text;
@@ -73,7 +67,8 @@ class ManifestPackTest : public ::testing::Test {
     return p;
   }
 
-  fs::path dir;
+  testfs::TempFolder temp{"manifest_pack_test"};
+  fs::path dir = temp.path();
 };
 
 // Written again, a library's classes come out byte for byte the same when every field was

@@ -11,6 +11,7 @@
 #include "levels/registry.h"
 #include "shell/register.h"
 #include "tests/platform/runtime_harness.h"
+#include "tests/temp_folder.h"
 
 namespace plattest {
 namespace {
@@ -22,14 +23,7 @@ class ManifestTest : public RuntimeTest {
  public:
   void SetUp() override {
     RuntimeTest::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "manifest_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     fs::create_directory(dir / "manifest");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
   }
   fs::path write(const std::string& name, const std::string& text) {
     fs::path p = dir / "manifest" / name;
@@ -55,7 +49,8 @@ class ManifestTest : public RuntimeTest {
     return "";
   }
 
-  fs::path dir;
+  testfs::TempFolder temp{"manifest_test"};
+  fs::path dir = temp.path();
 };
 
 struct BadCase {

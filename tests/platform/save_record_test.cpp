@@ -16,11 +16,13 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/file_calls.h"
 #include "platform/runtime.h"
 #include "platform/save_folder_lock.h"
 #include "tests/environment_variable.h"
+#include "tests/temp_folder.h"
 
 namespace plat {
 namespace {
@@ -45,16 +47,10 @@ std::set<std::string> namesIn(const fs::path& folder) {
 
 class SaveRecordTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "save_record_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    folder_ = root_ / "saves";
-  }
+  // A test may have taken the folder's rights away; the temporary folder goes with them back.
   void TearDown() override {
     std::error_code ec;
     fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(root_, ec);
   }
 
   SaveRecord openRecord() {
@@ -70,8 +66,9 @@ class SaveRecordTest : public ::testing::Test {
     return v ? *v : Value{};
   }
 
-  fs::path root_;
-  fs::path folder_;
+  testfs::TempFolder temp_{"save_record_test"};
+  fs::path root_ = temp_.path();
+  fs::path folder_ = root_ / "saves";
 };
 
 struct Stored {
@@ -528,6 +525,34 @@ TEST_F(SaveRecordTest, AFlushThatFailsAtAnyStepKeepsTheOldRecordAndLeavesNoTempo
     r.set("selectCnt", 7.0);
     ASSERT_TRUE(r.flush());
   }
+}
+
+// A power cut leaves the old record or the new one whole only if the new bytes are on the disk
+// before the rename puts them in its place, and the rename itself is made durable after.
+TEST_F(SaveRecordTest, AFlushSyncsItsFileAfterTheLastWriteAndBeforeTheRenameAndTheFolderAfter) {
+  SaveRecord r = openRecord();
+  r.set("selectCnt", 7.0);
+  std::vector<Call> calls;
+  {
+    file_calls::InjectedFault watch([&calls](Call c) {
+      calls.push_back(c);
+      return 0;
+    });
+    ASSERT_TRUE(r.flush());
+  }
+  const char* const names[] = {"open", "read", "create", "write", "sync", "rename"};
+  std::string order;
+  for (Call c : calls) order += std::string(" ") + names[static_cast<int>(c)];
+  const auto rename = std::find(calls.begin(), calls.end(), Call::Rename);
+  ASSERT_NE(rename, calls.end()) << order;
+  const auto lastWrite =
+      std::find(std::make_reverse_iterator(rename), calls.rend(), Call::Write).base();
+  ASSERT_NE(lastWrite, calls.begin()) << "nothing written before the rename:" << order;
+  EXPECT_NE(std::find(lastWrite, rename, Call::Sync), rename)
+      << "no sync between the last write and the rename:" << order;
+  EXPECT_NE(std::find(rename, calls.end(), Call::Sync), calls.end())
+      << "no sync of the folder after the rename:" << order;
+  EXPECT_EQ(storedValue("selectCnt"), Value(7.0));
 }
 
 // A read the system fails is no damage: the record stays as it is for a later run, and this

@@ -25,6 +25,7 @@
 #include "shell/lang/language_table.h"
 #include "shell/mainclass.h"
 #include "shell/register.h"
+#include "tests/temp_folder.h"
 
 namespace fuzz {
 
@@ -79,23 +80,11 @@ plat::Runtime& runningGame() {
 }  // namespace
 
 // The folder lives as long as the process and goes with it.
-struct Scratch {
-  std::string folder;
-  Scratch() {
-    fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path f = base / ("plonvik-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(f);
-    folder = f.string();
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
-};
-
 const std::string& scratchFolder() {
-  static const Scratch scratch;
-  return scratch.folder;
+  static const testfs::TempFolder scratch(
+      "fuzz", fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path());
+  static const std::string folder = scratch.path().string();
+  return folder;
 }
 
 int accepted() {

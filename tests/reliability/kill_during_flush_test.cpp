@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/save_record.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -54,9 +55,8 @@ int leftoversIn(const fs::path& folder) {
 TEST(KillDuringFlush, TheRecordIsAlwaysTheOldOrANewCompleteOne) {
   const char* env = std::getenv("PLONVIK_KILLS");
   const int kills = env && *env ? std::atoi(env) : 100;
-  const fs::path folder =
-      fs::temp_directory_path() / ("plonvik-kill-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
+  const testfs::TempFolder temp("kill_during_flush");
+  const fs::path& folder = temp.path();
   int last = 0, cutShort = 0;
   for (int k = 0; k < kills; ++k) {
     SCOPED_TRACE("kill " + std::to_string(k + 1));
@@ -100,7 +100,6 @@ TEST(KillDuringFlush, TheRecordIsAlwaysTheOldOrANewCompleteOne) {
   std::cout << kills << " kills, " << cutShort << " inside a flush, last generation " << last
             << "\n";
   EXPECT_GT(cutShort, 0) << "no kill landed inside a flush";
-  fs::remove_all(folder);
 }
 
 }  // namespace

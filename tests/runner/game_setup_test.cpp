@@ -12,6 +12,7 @@
 
 #include "platform/manifest_pack.h"
 #include "tests/environment_variable.h"
+#include "tests/temp_folder.h"
 
 namespace game {
 namespace {
@@ -20,21 +21,13 @@ namespace fs = std::filesystem;
 
 class GameSetupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // ctest runs the cases in parallel: each gets its own folder.
-    dir = fs::temp_directory_path() /
-          ("plonvik_setup_test_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "assets" / "manifest");
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { fs::create_directories(dir / "assets" / "manifest"); }
   void write(const fs::path& rel, const std::string& text) {
     std::ofstream(dir / "assets" / rel) << text;
   }
   GameOptions options() const { return {dir / "assets", dir / "saves", true}; }
-  fs::path dir;
+  testfs::TempFolder temp{"setup_test"};
+  fs::path dir = temp.path();
 };
 
 TEST_F(GameSetupTest, ABadStartUpFileIsAnErrorNamingFileClipAndField) {

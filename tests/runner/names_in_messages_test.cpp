@@ -13,6 +13,7 @@
 #include "app/game/game_setup.h"
 #include "app/game/runner.h"
 #include "platform/save_record.h"
+#include "tests/temp_folder.h"
 
 namespace game {
 namespace {
@@ -21,16 +22,8 @@ namespace fs = std::filesystem;
 
 class NamesInMessagesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "names_in_messages.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  fs::path dir;
+  testfs::TempFolder temp{"names_in_messages"};
+  fs::path dir = temp.path();
 };
 
 // A name that clears the screen and starts a line of its own when printed raw.

@@ -7,10 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/game/script.h"
 #include "tests/runner/test_game.h"
+#include "tests/temp_folder.h"
 
 namespace game {
 namespace {
@@ -28,11 +32,8 @@ class RunnerTest : public ::testing::Test {
     runner.reset();
     rt.reset();
     out.str("");
-    saves = fs::temp_directory_path() /
-            ("plonvik_runner_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-             std::to_string(::getpid()));
-    fs::remove_all(saves);
+    temp.emplace("runner_test");
+    saves = temp->path();
     rt = std::make_unique<plat::Runtime>(plat::Settings{}, true);
     rt->saveFolder = saves;
     runner_test::registerTestGame(rt->library());
@@ -46,7 +47,7 @@ class RunnerTest : public ::testing::Test {
   void TearDown() override {
     runner.reset();
     rt.reset();
-    fs::remove_all(saves);
+    temp.reset();
   }
 
   int play(const std::string& script) {
@@ -60,6 +61,7 @@ class RunnerTest : public ::testing::Test {
   }
   int taps(const std::string& path) { return rt->root()->find(path)->as<TestButton>()->taps; }
 
+  std::optional<testfs::TempFolder> temp;
   fs::path saves;
   std::unique_ptr<plat::Runtime> rt;
   TestDoc* doc = nullptr;
@@ -92,6 +94,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
       {"deactivate", CommandKind::Deactivate, "", "", "", 0, {}},
       {"activate", CommandKind::Activate, "", "", "", 0, {}},
       {"ads ready", CommandKind::AdsReady, "", "", "", 0, {}},
+      {"shot level1_start-2", CommandKind::Shot, "", "", "level1_start-2", 0, {}},
       {"expect page playPage", CommandKind::ExpectPage, "", "", "playPage", 0, {}},
       {"expect state a 2", CommandKind::ExpectState, "a", "", "", 2, {}},
       {"expect label a \"zoom 4\"", CommandKind::ExpectLabel, "a", "", "zoom 4", 0, {}},
@@ -166,6 +169,11 @@ TEST_F(RunnerTest, UnreadableLinesAreErrorsWithTheirLineAndNothingIsPlayed) {
       {"key home", "expected 'back', not 'home'"},
       {"ads", "missing ready"},
       {"activate now", "unexpected 'now'"},
+      {"shot", "shot: missing NAME"},
+      {"shot ../level1", "NAME '../level1' must be 1 to 64 letters, digits, _ or -"},
+      {"shot \"a b\"", "NAME 'a b' must be"},
+      {"shot a.png", "NAME 'a.png' must be"},
+      {"shot a b", "unexpected 'b'"},
       {"expect colour a red", "unknown check 'colour'"},
       {"expect", "missing what to expect"},
       {"expect visible a maybe", "expected yes or no"},
@@ -390,6 +398,21 @@ TEST_F(RunnerTest, OnlyChecksMayFollowTheExit) {
             std::string::npos)
       << out.str();
   EXPECT_EQ(lastLine(), "1 passed, 1 failed");
+}
+
+// A window tool takes its pictures where the script says, after what the lines before did.
+TEST_F(RunnerTest, AShotLineHandsItsNameToTheWindowToolAndDoesNothingHeadless) {
+  const std::string script = std::string("shot first\n") + kToGame + "shot second\n";
+  EXPECT_EQ(play(script), 0) << out.str();
+  EXPECT_EQ(rt->root()->currentLabel(), "game");
+  fresh();
+  std::vector<std::pair<std::string, std::string>> shots;
+  runner->setShot(
+      [&](const std::string& name) { shots.emplace_back(name, rt->root()->currentLabel()); });
+  EXPECT_EQ(play(script), 0) << out.str();
+  const std::vector<std::pair<std::string, std::string>> expected = {{"first", "title"},
+                                                                     {"second", "game"}};
+  EXPECT_EQ(shots, expected);
 }
 
 TEST_F(RunnerTest, DumpListsTheTreeBelowAPath) {

@@ -1,4 +1,4 @@
-// Plays the shell's play-throughs in tests/shell/scripts with the stand-in level scenes, which
+// Plays the shell's play-throughs in tests/scripts/stand_in with the stand-in level scenes, which
 // end a level at a tap: the pages, timers, scores and save record around a level's end stay
 // testable whatever the real levels do. NAME.1.play, NAME.2.play ... run in order on one save
 // folder, as separate runs of the program.
@@ -17,7 +17,7 @@
 namespace shelltest {
 namespace {
 
-const std::filesystem::path kScripts = PLONVIK_TEST_DIR "/shell/scripts";
+const std::filesystem::path kScripts = PLONVIK_TEST_DIR "/scripts/stand_in";
 
 // Each sequence's runs in order, by sequence name.
 std::map<std::string, std::vector<std::filesystem::path>> sequences() {

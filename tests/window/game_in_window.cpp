@@ -1,7 +1,6 @@
 #include "tests/window/game_in_window.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,18 +20,6 @@ constexpr int kSamplingSlack = 40;
 // The fewest pixels name tags must change on a display for the check that none are drawn.
 constexpr int kFewestTagPixels = 150;
 }  // namespace
-
-SaveFolder::SaveFolder(const std::string& tag)
-    : path_(fs::temp_directory_path() /
-            ("plonvik_window_" + std::to_string(getpid()) + "_" + tag)) {
-  fs::remove_all(path_);
-  fs::create_directories(path_);
-}
-
-SaveFolder::~SaveFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
 
 GameInWindow::GameInWindow(const fs::path& saveFolder) {
   game::GameOptions options;

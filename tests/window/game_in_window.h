@@ -15,21 +15,12 @@
 #include "platform/runtime.h"
 #include "platform/value.h"
 #include "shell/mainclass.h"
+#include "tests/temp_folder.h"
 
 namespace wintools {
 
 // A fresh save folder in the temporary folder, removed again at the end.
-class SaveFolder {
- public:
-  explicit SaveFolder(const std::string& tag);
-  ~SaveFolder();
-  SaveFolder(const SaveFolder&) = delete;
-  SaveFolder& operator=(const SaveFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using SaveFolder = testfs::TempFolder;
 
 class GameInWindow {
  public:

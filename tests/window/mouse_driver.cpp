@@ -24,9 +24,36 @@ plat::Point Mouse::toDesign(SDL_Point pixel) const {
   return {double(pixel.x) * game_.designWidth() / w, double(pixel.y) * game_.designHeight() / h};
 }
 
-void Mouse::push(SDL_Event& e) {
+namespace {
+void push(SDL_Event& e) {
   e.common.timestamp = SDL_GetTicks();
   check(SDL_PushEvent(&e) == 1, std::string("SDL takes the mouse event: ") + SDL_GetError());
+}
+}  // namespace
+
+void pushMotion(Uint32 windowId, SDL_Point from, SDL_Point to) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = windowId;
+  e.motion.x = to.x, e.motion.y = to.y;
+  e.motion.xrel = to.x - from.x, e.motion.yrel = to.y - from.y;
+  push(e);
+}
+
+void pushButton(Uint32 windowId, SDL_Point at, bool pressed) {
+  SDL_Event e{};
+  e.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.windowID = windowId;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = at.x, e.button.y = at.y;
+  push(e);
+}
+
+void Mouse::moveToPixel(SDL_Point p) {
+  pushMotion(SDL_GetWindowID(window_), at_, p);
+  at_ = p;
 }
 
 bool Mouse::moveTo(const std::string& path) {
@@ -48,57 +75,28 @@ bool Mouse::moveTo(const std::string& path) {
     std::cerr << "note: " << taker << " takes the pointer meant for '" << path
               << "' at window pixel (" << p.x << ", " << p.y << ")\n";
   }
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.windowID = SDL_GetWindowID(window_);
-  e.motion.x = p.x, e.motion.y = p.y;
-  e.motion.xrel = p.x - at_.x, e.motion.yrel = p.y - at_.y;
-  push(e);
-  at_ = p;
+  moveToPixel(p);
   game_.turns(0);
   return true;
 }
 
 bool Mouse::tap(const std::string& path) {
   if (!moveTo(path)) return false;
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.windowID = SDL_GetWindowID(window_);
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.state = SDL_PRESSED;
-  e.button.clicks = 1;
-  e.button.x = at_.x, e.button.y = at_.y;
-  push(e);
-  e.type = SDL_MOUSEBUTTONUP;
-  e.button.state = SDL_RELEASED;
-  push(e);
+  wintools::pushButton(SDL_GetWindowID(window_), at_, true);
+  wintools::pushButton(SDL_GetWindowID(window_), at_, false);
   game_.turns(0);
   return true;
 }
 
 void Mouse::pushMove(plat::Point design) {
   if (!window_) return;
-  SDL_Point p = toWindow(design);
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.windowID = SDL_GetWindowID(window_);
-  e.motion.x = p.x, e.motion.y = p.y;
-  e.motion.xrel = p.x - at_.x, e.motion.yrel = p.y - at_.y;
-  push(e);
-  at_ = p;
+  moveToPixel(toWindow(design));
 }
 
 void Mouse::pushButton(plat::Point design, bool pressed) {
   if (!window_) return;
   pushMove(design);
-  SDL_Event e{};
-  e.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  e.button.windowID = SDL_GetWindowID(window_);
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-  e.button.clicks = 1;
-  e.button.x = at_.x, e.button.y = at_.y;
-  push(e);
+  wintools::pushButton(SDL_GetWindowID(window_), at_, pressed);
 }
 
 bool Mouse::tapTo(const std::string& path, int state) {

@@ -15,6 +15,11 @@
 
 namespace wintools {
 
+// Mouse events at window pixels pushed into SDL's event queue, for the window with the id (0
+// for whichever window reads the queue); the window sees them at its next turn.
+void pushMotion(Uint32 windowId, SDL_Point from, SDL_Point to);
+void pushButton(Uint32 windowId, SDL_Point at, bool pressed);
+
 class Mouse {
  public:
   explicit Mouse(GameInWindow& game);
@@ -38,7 +43,7 @@ class Mouse {
   void pushButton(plat::Point design, bool pressed);
 
  private:
-  void push(SDL_Event& e);
+  void moveToPixel(SDL_Point p);
 
   GameInWindow& game_;
   SDL_Window* window_;

@@ -16,17 +16,12 @@
 #include "frontend/window.h"
 #include "platform/check_box.h"
 #include "platform/runtime.h"
+#include "tests/window/mouse_driver.h"
+#include "tests/window/tool_checks.h"
 
 namespace {
 
-int failures = 0;
-
-void check(bool ok, const std::string& what) {
-  if (!ok) {
-    ++failures;
-    std::cerr << "FAIL: " << what << "\n";
-  }
-}
+using wintools::check;
 
 // A text in each script the game's languages are written in.
 struct Sample {
@@ -77,15 +72,9 @@ plat::ClipPtr text(plat::Runtime& rt, const char* name, const std::string& s, do
 }
 
 void click(double x, double y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.state = SDL_PRESSED;
-  e.button.x = static_cast<int>(x), e.button.y = static_cast<int>(y);
-  SDL_PushEvent(&e);
-  e.type = SDL_MOUSEBUTTONUP;
-  e.button.state = SDL_RELEASED;
-  SDL_PushEvent(&e);
+  const SDL_Point at{static_cast<int>(x), static_cast<int>(y)};
+  wintools::pushButton(0, at, true);
+  wintools::pushButton(0, at, false);
 }
 
 SDL_Surface* load(const std::string& path) {
@@ -305,6 +294,6 @@ int main(int argc, char** argv) {
     SDL_FreeSurface(target);
   }
 
-  if (failures == 0) std::cout << "window check passed: " << shotPath << "\n";
-  return failures == 0 ? 0 : 1;
+  if (wintools::failureCount() == 0) std::cout << "window check passed: " << shotPath << "\n";
+  return wintools::failureCount() == 0 ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // its answer. Each level's play-through is played, and after every line the test looks at what
 // the display shows: the clue's view (or item panel) must be entered with the clue in sight,
 // reading what the row says, before the puzzle is solved; and what the row says must be the
-// answer the level's tables accept. A level with rows must have one for each of its puzzles.
+// answer the level's tables accept. Every puzzle of every level has a row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,9 +70,9 @@ class ClueTable : public testgame::GameHarness,
   }
 };
 
-TEST_P(ClueTable, EachPuzzleOfALevelWithRowsHasOneAndEachRowItsPuzzlesAnswer) {
+TEST_P(ClueTable, EachPuzzleHasARowAndEachRowItsPuzzlesAnswer) {
   const LevelClues rows = GetParam().rows();
-  if (rows.puzzles.empty()) GTEST_SKIP() << "no rows for this level yet";
+  ASSERT_FALSE(rows.puzzles.empty()) << "the level has no clue rows";
   prepare();
   const std::vector<TablePuzzle> puzzles = tablePuzzles();
   ASSERT_FALSE(puzzles.empty());
@@ -126,7 +126,7 @@ bool solved(const plat::Clip& scene, const Watch& w) {
 
 TEST_P(ClueTable, ThePlayThroughShowsEachClueBeforeItsPuzzleIsSolved) {
   const LevelClues rows = GetParam().rows();
-  if (rows.puzzles.empty()) GTEST_SKIP() << "no rows for this level yet";
+  ASSERT_FALSE(rows.puzzles.empty()) << "the level has no clue rows";
   prepare();
   const std::vector<TablePuzzle> puzzles = tablePuzzles();
   std::vector<Watch> watches;
@@ -182,7 +182,7 @@ TEST_P(ClueTable, ThePlayThroughShowsEachClueBeforeItsPuzzleIsSolved) {
 // bar icon: its colour and its symbol.
 TEST_P(ClueTable, ThePlayThroughShowsEachPlaceWithTheMarkOfItsItem) {
   const LevelClues rows = GetParam().rows();
-  if (rows.places.empty()) GTEST_SKIP() << "no places for this level yet";
+  if (rows.places.empty()) GTEST_SKIP() << "no item of this level goes to a place";
   prepare();
   std::vector<Mark> itemMarks;
   for (const PlaceMark& row : rows.places) {

@@ -1,4 +1,4 @@
-// Every text a level's manifest places reads against what lies under it, in every state of its
+// Every text a manifest places reads against what lies under it, in every state of its
 // parent that shows it: the picture of the last clip placed before it there whose picture holds
 // the text's box, else its parent's own picture.
 #include <gtest/gtest.h>
@@ -20,6 +20,16 @@ struct Box {
   }
 };
 
+// The window draws an open thing's inside at this share of its colour.
+constexpr double kInsideShade = 0.3;
+
+std::uint32_t shaded(std::uint32_t rgb, double share) {
+  auto part = [&](int shift) {
+    return static_cast<std::uint32_t>(((rgb >> shift) & 255) * share + 0.5) << shift;
+  };
+  return part(16) | part(8) | part(0);
+}
+
 class ManifestTexts {
  public:
   ManifestTexts() { library_.loadManifests(PLONVIK_ASSET_DIR); }
@@ -32,7 +42,12 @@ class ManifestTexts {
       looks::Look look = looks::parseLook(c.look);
       if (look.shape == looks::Shape::None || look.shape == looks::Shape::Frame)
         return std::nullopt;
-      if (const std::uint32_t* f = looks::atState(look.fill, state)) return *f;
+      std::optional<std::uint32_t> fill = c.colour;
+      if (const std::uint32_t* f = looks::atState(look.fill, state)) fill = *f;
+      // An open door, lid or drawer shows its dark inside, where what it holds is placed.
+      if (const double* open = looks::atState(look.open, state); fill && open && *open > 0)
+        return shaded(*fill, kInsideShade);
+      return fill;
     }
     return c.colour;
   }
@@ -58,11 +73,14 @@ class ManifestTexts {
   plat::Library library_;
 };
 
-TEST(LevelTexts, EveryTextOfLevelEightReadsOnWhatLiesUnderIt) {
-  ManifestTexts m;
+class ManifestFileTexts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ManifestFileTexts, EveryTextReadsOnWhatLiesUnderIt) {
+  static const ManifestTexts m;
+  const std::string file = std::string(GetParam()) + ".json";
   int texts = 0;
   for (const plat::ClipClass* parent : m.library().manifestClasses()) {
-    if (!std::filesystem::path(parent->file).filename().string().starts_with("level8")) continue;
+    if (std::filesystem::path(parent->file).filename().string() != file) continue;
     for (std::size_t k = 0; k < parent->children.size(); ++k) {
       const plat::Placement& p = parent->children[k];
       const plat::ClipClass* cls = m.library().clipClass(p.className);
@@ -80,5 +98,10 @@ TEST(LevelTexts, EveryTextOfLevelEightReadsOnWhatLiesUnderIt) {
   }
   EXPECT_GT(texts, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Manifests, ManifestFileTexts,
+                         ::testing::Values("level1", "level2", "level3", "level4", "level5",
+                                           "level6", "level7", "level8"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -6,9 +6,7 @@
 //   xvfb-run -a -s "-screen 0 1280x800x24" plonvik_play_shots 8 /tmp/shots level8_clues.play
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "app/game/game_setup.h"
@@ -26,8 +24,6 @@ int main(int argc, char** argv) {
   }
   int level = std::atoi(argv[1]);
   fs::path out = argv[2];
-  std::ifstream script(argv[3]);
-  if (!check(script.good(), std::string("the script ") + argv[3] + " opens")) return 1;
   fs::create_directories(out);
   wintools::SaveFolder save("shots" + std::to_string(level));
   wintools::GameInWindow game(save.path());
@@ -39,23 +35,10 @@ int main(int argc, char** argv) {
   game.rt().ads().readyOnlyWhenTold();
   game::Runner runner(game.rt(), [] { return game::currentLevel(); });
   runner.setAfterEachLine([&] { game.heldTurn(); });
-  // The lines up to each shot are played as one piece, then the display is saved.
-  std::string line, piece;
-  int part = 0;
-  auto play = [&] {
-    std::istringstream in(piece);
-    runner.run(in, "part " + std::to_string(++part));
-    piece.clear();
-  };
-  while (std::getline(script, line)) {
-    if (line.rfind("shot ", 0) != 0) {
-      piece += line + "\n";
-      continue;
-    }
-    play();
+  runner.setShot([&](const std::string& name) {
     game.heldTurn();
-    game.screenshot(out / (line.substr(5) + ".png"));
-  }
-  play();
+    game.screenshot(out / (name + ".png"));
+  });
+  runner.run(fs::path(argv[3]));
   return wintools::failureCount() || runner.failed() ? 1 : 0;
 }

@@ -10,61 +10,19 @@
 //     scripts must hold. Saves OUTDIR/script_end.png, the display at the end of the last.
 //
 // Exit status 0 when everything holds, 1 otherwise, 2 for a bad command line.
-#include <SDL.h>
-
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-#include "app/game/game_setup.h"
-#include "app/game/runner.h"
 #include "tests/window/game_in_window.h"
-#include "tests/window/mouse_driver.h"
-#include "tests/window/pictures.h"
+#include "tests/window/script_in_window.h"
 #include "tests/window/tool_checks.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
 using wintools::check;
 using wintools::GameInWindow;
-using wintools::Mouse;
 using wintools::SaveFolder;
-
-// Neither proportional to the design area nor a round scale of it.
-constexpr int kWindowWidth = 1163, kWindowHeight = 707;
-
-bool playScript(GameInWindow& game, const fs::path& script) {
-  SDL_Window* sdl = game.sdlWindow();
-  if (!check(sdl != nullptr, "the game's window is there")) return false;
-  SDL_SetWindowSize(sdl, kWindowWidth, kWindowHeight);
-  game.heldTurn();
-  // The scripts say when an advert is ready, as they do headless.
-  game.rt().ads().readyOnlyWhenTold();
-  Mouse mouse(game);
-  game::Runner runner(game.rt(), [] { return game::currentLevel(); });
-  runner.setPointer({
-      [&](plat::Point p) {
-        mouse.pushButton(p, true);
-        game.heldTurn();
-      },
-      [&](plat::Point p) {
-        mouse.pushMove(p);
-        game.heldTurn();
-      },
-      [&](plat::Point p) {
-        mouse.pushButton(p, false);
-        game.heldTurn();
-      },
-  });
-  runner.setAfterEachLine([&] { game.heldTurn(); });
-  const int result = runner.run(script);
-  return check(result == 0, script.filename().string() + " plays through with the mouse (" +
-                                std::to_string(runner.failed()) + " failed)");
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -77,7 +35,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     GameInWindow game(save.path());
     const bool last = i == argc - 1;
-    if (!playScript(game, argv[i])) break;
+    if (!wintools::playInWindow(game, argv[i])) break;
     if (last) check(game.screenshot(outDir / "script_end.png"), "the end is saved as a picture");
     game.checkNoErrors(argv[i]);
   }

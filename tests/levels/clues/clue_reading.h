@@ -5,8 +5,10 @@
 // A clue read over the steps of its puzzle is whole once every step has been read.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -107,7 +109,49 @@ class ClueReader {
     return words;
   }
 
+  // Whether the clip is drawn as a hand.
+  bool isHand(const plat::Clip& c) {
+    const looks::Look* look = lookOf(c);
+    return look && look->shape == looks::Shape::Hand;
+  }
+
+  // The symbol of the mark of the hand's picture (its parent) that the hand points at, as a
+  // clock's hand points at a number: of the marks within a few degrees of the line from the point
+  // it turns about to its tip, the nearest; "none" where it points at no mark.
+  std::string markPointedAt(const plat::Clip& hand) {
+    const plat::Rect r = hand.boundsIn(&hand);
+    plat::Point tip{};
+    double far = -1;
+    for (plat::Point end : {plat::Point{r.x + r.w / 2, r.y}, plat::Point{r.x + r.w / 2, r.y + r.h},
+                            plat::Point{r.x, r.y + r.h / 2}, plat::Point{r.x + r.w, r.y + r.h / 2}})
+      if (double d = end.x * end.x + end.y * end.y; d > far) far = d, tip = end;
+    const plat::Point pivot = hand.localToGlobal({0, 0}), to = hand.localToGlobal(tip);
+    std::vector<std::pair<plat::Point, std::string>> marks;
+    if (const plat::Clip* picture = hand.parent()) collectMarks(*picture, marks);
+    constexpr double kWithinDegrees = 10;
+    const double pointing = std::atan2(to.y - pivot.y, to.x - pivot.x);
+    std::string nearest = "none";
+    double nearestAway = 0;
+    for (const auto& [at, symbol] : marks) {
+      const double dx = at.x - pivot.x, dy = at.y - pivot.y;
+      const double off = std::remainder(std::atan2(dy, dx) - pointing, 2 * std::numbers::pi);
+      const double away = std::hypot(dx, dy);
+      if (std::abs(off) * 180 / std::numbers::pi > kWithinDegrees) continue;
+      if (nearest == "none" || away < nearestAway) nearest = symbol, nearestAway = away;
+    }
+    return nearest;
+  }
+
  private:
+  // The marks in sight below `c`, each with its middle: the clips that show a symbol.
+  void collectMarks(const plat::Clip& c, std::vector<std::pair<plat::Point, std::string>>& marks) {
+    if (!seenByPlayer(c)) return;
+    const looks::Look* look = lookOf(c);
+    const std::string* symbol = look ? looks::atState(look->symbol, c.currentState()) : nullptr;
+    if (symbol) marks.emplace_back(c.boundsIn(nullptr).centre(), *symbol);
+    for (const auto& child : c.children()) collectMarks(*child, marks);
+  }
+
   struct Piece {
     plat::Rect at;
     std::string text;
@@ -192,9 +236,10 @@ inline Sighting sight(plat::Clip& scene, const PuzzleClue& row, ClueReader& read
     plat::Clip* part = root->find(path);
     if (!part || !reader.wholeInSight(*part)) return s;
     s.parts.push_back(part);
-    const std::vector<std::string> read = row.pointsAt.empty()
-                                              ? reader.read(*part, row.glyphs)
-                                              : reader.pointedAt(*part, row.pointsAt);
+    const std::vector<std::string> read =
+        row.hands && reader.isHand(*part) ? wordsOf(reader.markPointedAt(*part))
+        : row.pointsAt.empty()            ? reader.read(*part, row.glyphs)
+                                          : reader.pointedAt(*part, row.pointsAt);
     words.insert(words.end(), read.begin(), read.end());
   }
   s.words = std::move(words);

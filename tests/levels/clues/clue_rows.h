@@ -27,6 +27,9 @@ struct PuzzleClue {
   // A clue that points: it reads the paths of these clips of `clip` that an arrow of it stands
   // over, left to right.
   std::vector<std::string> pointsAt = {};
+  // Hands among the clue's parts (clips drawn as a hand) read the mark of their picture, the clip
+  // that holds them, that the hand points at: a clock's hand pointing at A reads "a".
+  bool hands = false;
 };
 
 // A place that takes an item, and the item it takes.

@@ -43,7 +43,7 @@ class ClueTable : public testgame::GameHarness,
 
   std::vector<TablePuzzle> tablePuzzles() {
     PieceFaces faces(rt().library());
-    return levelPuzzles(GetParam().level, faces);
+    return levelPuzzles(GetParam().level, faces, rt());
   }
 
   // Plays the level's play-through, each run a new start of the game on one save folder, and

@@ -15,6 +15,14 @@ inline LevelClues level8Clues() {
               {"draw3puz", "zoom5", "clue", "3 2 1"},
               // Behind the timing game, once it is won.
               {"draw2puz", "zoom7", "clue", "4 7 2 2"},
+              // The clock's rule behind the desk stage: two small clocks numbered 1 and 2, their
+              // hands on the marks A and B.
+              {.puzzle = "clockpuz",
+               .view = "zoom4",
+               .clip = "view.one",
+               .shows = "1 A B  2 B A",
+               .more = {"view.big", "view.small", "view.two", "view.big2", "view.small2"},
+               .hands = true},
               // The timing game at each of its rests: the step at the top, and beside the blinker
               // the lamp to tap with a tick, the other with a cross.
               {.puzzle = "timing game",

@@ -1,7 +1,8 @@
 #pragma once
 // Every puzzle a level's tables hold, with what a clue to it must read: the answer worked out
 // from the tables themselves (a dial's accepted solution in the form its pieces show it, the
-// keyboard's word, the mirror's order of steps), never copied from a clue.
+// keyboard's word, the mirror's order of steps) or, where a puzzle's rule lives in its code, from
+// that code, called or played; never copied from a clue.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -25,6 +26,8 @@
 #include "levels/level8/timing_game.h"
 #include "levels/template_a/keyboard_puzzle.h"
 #include "platform/library.h"
+#include "platform/runtime.h"
+#include "tests/levels/clues/clock_pairings.h"
 #include "tests/levels/clues/clue_reading.h"
 
 namespace clues {
@@ -152,8 +155,8 @@ inline std::vector<std::string> timingRule(const plat::Library& library) {
   return words;
 }
 
-// The puzzles of level `level` (1 to 8).
-inline std::vector<TablePuzzle> levelPuzzles(int level, PieceFaces& faces) {
+// The puzzles of level `level` (1 to 8); `rt` plays the puzzles whose rule is found by playing.
+inline std::vector<TablePuzzle> levelPuzzles(int level, PieceFaces& faces, plat::Runtime& rt) {
   switch (level) {
     case 1:
       return puzzlesOf(levels::level1::tables(), faces);
@@ -207,6 +210,17 @@ inline std::vector<TablePuzzle> levelPuzzles(int level, PieceFaces& faces) {
     case 8: {
       std::vector<TablePuzzle> out = puzzlesOf(levels::level8::tables(), faces);
       out.push_back({"timing game", "open25", {timingRule(faces.library())}});
+      // The clock: its two pairings, numbered 1 and 2 in either order, each the big hand's mark
+      // then the small hand's.
+      TablePuzzle clock{"clockpuz", "open6", {}};
+      const std::vector<std::vector<std::string>> pairs = clockPairings(rt);
+      if (pairs.size() == 2)
+        for (std::size_t first : {0, 1}) {
+          const auto& a = pairs[first];
+          const auto& b = pairs[1 - first];
+          clock.answers.push_back(asRead({"1", a[0], a[1], "2", b[0], b[1]}));
+        }
+      out.push_back(std::move(clock));
       return out;
     }
     default:

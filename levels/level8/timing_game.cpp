@@ -37,6 +37,11 @@ const Run* runOf(int state) {
 
 }  // namespace
 
+int restAfterRun(int first) {
+  const Run* run = runOf(first);
+  return run && run->first == first ? run->then : 0;
+}
+
 TimingGame::TimingGame() {
   for (int s = 1; s <= kSolved; ++s) onState(s, [this, s] { enter(s); });
 }

@@ -31,6 +31,10 @@ struct BlinkerSetup {
 // The four blinkers, by rest: 2, 11, 20, 30.
 const std::array<BlinkerSetup, 4>& blinkers();
 
+// The rest a run that starts at state `first` ends in (a good run's the next rest, a bad run's
+// the one it left); 0 where no run starts.
+int restAfterRun(int first);
+
 class Blinker : public plat::Clip {
  public:
   static constexpr int kBlinkMs = 600;

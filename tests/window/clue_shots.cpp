@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   if (!check(row != nullptr, "level " + std::to_string(level) + " has a clue table")) return 1;
   const clues::LevelClues table = row->rows();
   std::vector<bool> shot(table.puzzles.size(), false);
+  std::vector<clues::ClueProgress> progress(table.puzzles.begin(), table.puzzles.end());
   std::set<std::string> placeViews, placeViewsShot;
   for (const auto& place : table.places) placeViews.insert(place.view);
 
@@ -80,7 +82,8 @@ int main(int argc, char** argv) {
         const clues::PuzzleClue& clue = table.puzzles[k];
         if (shot[k]) continue;
         const clues::Sighting seen = clues::sight(*scene, clue, reader);
-        if (!seen.words || *seen.words != clues::wordsOf(clue.shows)) continue;
+        const std::optional<std::vector<std::string>> read = progress[k].take(seen);
+        if (!read || *read != clues::wordsOf(clue.shows)) continue;
         shot[k] = true;
         game.heldTurn();
         std::string name = clue.puzzle;

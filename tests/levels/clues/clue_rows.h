@@ -17,6 +17,16 @@ struct PuzzleClue {
   // Further clips of the same view that carry the rest of the clue, read after `clip` in this
   // order (a code spread over three lamps).
   std::vector<std::string> more = {};
+  // A clue that changes as the puzzle goes on (an arrow over the box that takes the next ball):
+  // the clip of the view whose state is the puzzle's step, and the steps at which the clue is
+  // read, in order; `shows` is then what it reads at each of them, one after the other.
+  std::string stepsBy = {};
+  std::vector<int> atSteps = {};
+  // Pictures read by what they draw: a tick reads "tick", a cross "cross".
+  bool glyphs = false;
+  // A clue that points: it reads the paths of these clips of `clip` that an arrow of it stands
+  // over, left to right.
+  std::vector<std::string> pointsAt = {};
 };
 
 // A place that takes an item, and the item it takes.

@@ -100,6 +100,7 @@ struct Watch {
   const PuzzleClue* row = nullptr;
   std::string solvedFlag;
   std::vector<std::string> shows;
+  std::optional<ClueProgress> progress;
   int seenAt = 0, solvedAt = 0;        // line counts, 0: not yet
   std::optional<std::string> misread;  // what the clue read the last time its view was shown
   bool viewEntered = false;
@@ -136,6 +137,7 @@ TEST_P(ClueTable, ThePlayThroughShowsEachClueBeforeItsPuzzleIsSolved) {
     w.row = &row;
     w.solvedFlag = p ? p->solvedFlag : "";
     w.shows = wordsOf(row.shows);
+    w.progress.emplace(row);
     watches.push_back(std::move(w));
   }
 
@@ -150,8 +152,9 @@ TEST_P(ClueTable, ThePlayThroughShowsEachClueBeforeItsPuzzleIsSolved) {
       if (w.seenAt) continue;
       const Sighting seen = sight(scene, *w.row, reader);
       w.viewEntered = w.viewEntered || seen.viewShown;
-      if (!seen.words) continue;
-      const std::vector<std::string>& words = *seen.words;
+      const std::optional<std::vector<std::string>> read = w.progress->take(seen);
+      if (!read) continue;
+      const std::vector<std::string>& words = *read;
       if (words == w.shows)
         w.seenAt = line;
       else

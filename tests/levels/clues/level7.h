@@ -21,6 +21,17 @@ inline LevelClues level7Clues() {
               // each right tap, a row a tap from the top.
               {"lightpuz", "panel4", "ghkjhgkj_2349.lamps",
                "dark lit dark dark  dark lit dark lit  lit lit dark lit  lit lit lit lit"},
+              // The ball counter's close-up: at each of its states an arrow over the box, or the
+              // two boxes, that take the next ball.
+              {.puzzle = "ball counter",
+               .view = "zoom7",
+               .clip = "short",
+               .shows = "hitstobj21  hitstobj21  hitstobj21  hitstobj21 hitstobj22  hitstobj22  "
+                        "hitstobj22  hitstobj22  hitstobj22  hitstobj23  hitstobj23  hitstobj24  "
+                        "hitstobj24  hitstobj24  hitstobj25  hitstobj25",
+               .stepsBy = "short",
+               .atSteps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+               .pointsAt = {"hitstobj21", "hitstobj22", "hitstobj23", "hitstobj24", "hitstobj25"}},
           },
       .places = {},
   };

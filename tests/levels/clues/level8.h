@@ -15,6 +15,17 @@ inline LevelClues level8Clues() {
               {"draw3puz", "zoom5", "clue", "3 2 1"},
               // Behind the timing game, once it is won.
               {"draw2puz", "zoom7", "clue", "4 7 2 2"},
+              // The timing game at each of its rests: the step at the top, and beside the blinker
+              // the lamp to tap with a tick, the other with a cross.
+              {.puzzle = "timing game",
+               .view = "zoom6",
+               .clip = "stage3.step",
+               .shows = "1 / 4 dark tick lit cross  2 / 4 lit tick dark cross  "
+                        "3 / 4 lit tick dark cross  4 / 4 lit tick dark cross",
+               .more = {"stage3.rule"},
+               .stepsBy = "stage3",
+               .atSteps = {2, 11, 20, 30},
+               .glyphs = true},
           },
       .places = {},
   };

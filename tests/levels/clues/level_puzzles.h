@@ -18,9 +18,11 @@
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
+#include "levels/level7/ball_counter.h"
 #include "levels/level7/lamp_puzzle.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
+#include "levels/level8/timing_game.h"
 #include "levels/template_a/keyboard_puzzle.h"
 #include "platform/library.h"
 #include "tests/levels/clues/clue_reading.h"
@@ -47,6 +49,7 @@ inline std::vector<std::string> asRead(const std::vector<std::string>& shown) {
 class PieceFaces {
  public:
   explicit PieceFaces(const plat::Library& library) : library_(library) {}
+  const plat::Library& library() const { return library_; }
 
   std::string at(const std::string& puzzleClass, const std::string& piece, int state) {
     const looks::Look* look = lookOf(puzzleClass, piece);
@@ -120,6 +123,35 @@ inline std::vector<TablePuzzle> puzzlesOf(const levels::template_b::LevelTables&
   return out;
 }
 
+// The timing game's rule at each of its steps: the step of all, then the lamp to tap with a tick
+// and the other with a cross. The lamp to tap is the button whose run goes on to a later rest; the
+// other's run falls back to the rest it started from.
+inline std::vector<std::string> timingRule(const plat::Library& library) {
+  using levels::level8::blinkers;
+  auto litButton = [&](const levels::level8::BlinkerSetup& b, std::size_t k) {
+    const plat::ClipClass* blinker = library.clipClass(b.symbol);
+    for (const plat::Placement& p : blinker ? blinker->children : std::vector<plat::Placement>{})
+      if (p.name == b.buttons[k])
+        if (const plat::ClipClass* button = library.clipClass(p.className);
+            button && !button->look.empty())
+          return looks::litAt(looks::parseLook(button->look), 1).value_or(false);
+    return false;
+  };
+  std::vector<std::string> words;
+  for (std::size_t step = 0; step < blinkers().size(); ++step) {
+    const levels::level8::BlinkerSetup& b = blinkers()[step];
+    const std::size_t right =
+        levels::level8::restAfterRun(b.jumps[1]) > levels::level8::restAfterRun(b.jumps[0]) ? 1 : 0;
+    words.push_back(std::to_string(step + 1));
+    words.push_back(std::to_string(blinkers().size()));
+    words.push_back(litButton(b, right) ? "lit" : "dark");
+    words.push_back("tick");
+    words.push_back(litButton(b, 1 - right) ? "lit" : "dark");
+    words.push_back("cross");
+  }
+  return words;
+}
+
 // The puzzles of level `level` (1 to 8).
 inline std::vector<TablePuzzle> levelPuzzles(int level, PieceFaces& faces) {
   switch (level) {
@@ -162,10 +194,21 @@ inline std::vector<TablePuzzle> levelPuzzles(int level, PieceFaces& faces) {
           rows.push_back(lit ? "lit" : "dark");
         }
       out.push_back({"lightpuz", "open4", {rows}});
+      // The ball counter: at each of its states the boxes that take the next ball, as the
+      // counter's own windows have them.
+      std::vector<std::string> boxes;
+      for (int state = 1; state < levels::level7::kCounterDone; ++state)
+        for (int t = levels::level7::kFirstCounterTarget; t <= levels::level7::kLastCounterTarget;
+             ++t)
+          if (levels::level7::inWindow(t, state)) boxes.push_back("hitstobj" + std::to_string(t));
+      out.push_back({"ball counter", "open22", {boxes}});
       return out;
     }
-    case 8:
-      return puzzlesOf(levels::level8::tables(), faces);
+    case 8: {
+      std::vector<TablePuzzle> out = puzzlesOf(levels::level8::tables(), faces);
+      out.push_back({"timing game", "open25", {timingRule(faces.library())}});
+      return out;
+    }
     default:
       return {};
   }

@@ -24,6 +24,18 @@ SDL_Color contrast(SDL_Color on) {
   return luminance(on) > 0.55 ? SDL_Color{28, 28, 32, on.a} : SDL_Color{250, 250, 250, on.a};
 }
 
+std::uint32_t packed(SDL_Color c) {
+  return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+// A count's dots: their size, and how many fit in a row along the picture's bottom.
+double dotSize(const plat::Rect& p) {
+  return std::min(p.h * 0.16, p.w / 13);
+}
+int dotsFitting(const plat::Rect& p, double d) {
+  return std::max(1, static_cast<int>((p.w - d) / (1.6 * d)));
+}
+
 // A polygon that every point of it sees from its centre: a fan of triangles from there.
 void fillFan(SDL_Renderer* r, const plat::Matrix& m, plat::Point centre,
              const std::vector<plat::Point>& ring, SDL_Color colour) {
@@ -66,11 +78,8 @@ void LookPainter::draw(const plat::Clip& c, const looks::Look& look, const plat:
                        double alpha, SDL_Color base) {
   const plat::Rect& p = c.picture;
   int state = c.currentState();
-  SDL_Color fill = base;
-  if (auto* f = looks::atState(look.fill, state)) fill = rgb(*f);
   std::optional<bool> lit = looks::litAt(look, state);
-  if (lit) fill = *lit ? mix(fill, {255, 246, 200, 255}, 0.55) : shaded(fill, 0.38);
-  fill = withAlpha(fill, alpha);
+  SDL_Color fill = withAlpha(fillOf(look, state, base), alpha);
   SDL_Color edge = shaded(fill, 0.6);
 
   if (lit && *lit) {
@@ -132,25 +141,63 @@ void LookPainter::draw(const plat::Clip& c, const looks::Look& look, const plat:
       break;
   }
 
-  SDL_Color ink = look.ink ? rgb(*look.ink) : contrast(fill);
-  ink = withAlpha(ink, alpha);
+  SDL_Color ink = withAlpha(inkOf(look, state, base), alpha);
   const Glyph* g = looks::atState(look.glyph, state);
-  const std::string* s = looks::atState(look.symbol, state);
-  bool glyph = g && *g != Glyph::None, symbol = s && !s->empty();
-  // A glyph and a symbol together stand side by side, the glyph first.
-  plat::Rect glyphArea = p, symbolArea = p;
-  if (glyph && symbol) {
-    glyphArea.w = symbolArea.w = p.w / 2;
-    symbolArea.x = p.x + p.w / 2;
-  }
-  if (glyph) {
+  if (g && *g != Glyph::None) {
+    plat::Rect glyphArea = p;
+    // A glyph and a symbol together stand side by side, the glyph first.
+    if (const std::string* s = looks::atState(look.symbol, state); s && !s->empty())
+      glyphArea.w = p.w / 2;
     double side = std::min(glyphArea.w, glyphArea.h) * look.size;
     plat::Rect box{glyphArea.x + (glyphArea.w - side) / 2, glyphArea.y + (glyphArea.h - side) / 2,
                    side, side};
     drawGlyph(*g, box, m, ink);
   }
-  if (symbol) drawSymbol(*s, symbolArea, look.size, m, ink);
+  for (const Written& w : writtenOn(look, state, p)) drawSymbol(w.text, w.box, w.size, m, ink);
   if (look.count && state > 1) drawCount(state - 1, p, m, ink);
+}
+
+SDL_Color LookPainter::fillOf(const looks::Look& look, int state, SDL_Color base) {
+  SDL_Color fill = base;
+  if (auto* f = looks::atState(look.fill, state)) fill = rgb(*f);
+  std::optional<bool> lit = looks::litAt(look, state);
+  if (lit) fill = *lit ? mix(fill, {255, 246, 200, 255}, 0.55) : shaded(fill, 0.38);
+  return fill;
+}
+
+SDL_Color LookPainter::inkOf(const looks::Look& look, int state, SDL_Color base) {
+  return look.ink ? rgb(*look.ink) : contrast(fillOf(look, state, base));
+}
+
+// The symbol of the state, and the number of a count too long for a row of dots.
+std::vector<LookPainter::Written> LookPainter::writtenOn(const looks::Look& look, int state,
+                                                         const plat::Rect& p) {
+  std::vector<Written> out;
+  const Glyph* g = looks::atState(look.glyph, state);
+  const std::string* s = looks::atState(look.symbol, state);
+  if (s && !s->empty()) {
+    plat::Rect area = p;
+    if (g && *g != Glyph::None) area.w = p.w / 2, area.x = p.x + p.w / 2;
+    out.push_back({*s, area, look.size});
+  }
+  if (look.count && state > 1) {
+    int n = state - 1;
+    double d = dotSize(p);
+    if (n > dotsFitting(p, d))
+      out.push_back({std::to_string(n), {p.x, p.y + p.h * 0.7, p.w, p.h * 0.3}, 0.9});
+  }
+  return out;
+}
+
+std::optional<plat::Rect> LookPainter::textBox(const plat::Clip& c, const looks::Look& look,
+                                               const plat::Matrix& m, SDL_Color base) {
+  int state = c.currentState();
+  std::uint32_t colour = packed(inkOf(look, state, base));
+  std::optional<plat::Rect> box;
+  for (const Written& w : writtenOn(look, state, c.picture))
+    if (auto placed = placeSymbol(w.text, w.box, w.size, m, colour))
+      box = box ? box->united(placed->at) : placed->at;
+  return box;
 }
 
 // Closed: the front and its handle. Open: the dark inside, with the front turned aside on its
@@ -332,12 +379,8 @@ void LookPainter::drawGlyph(Glyph g, const plat::Rect& b, const plat::Matrix& m,
 
 // Dots in a row along the bottom; past a row's worth, the number.
 void LookPainter::drawCount(int n, const plat::Rect& p, const plat::Matrix& m, SDL_Color ink) {
-  double d = std::min(p.h * 0.16, p.w / 13);
-  int fits = std::max(1, static_cast<int>((p.w - d) / (1.6 * d)));
-  if (n > fits) {
-    drawSymbol(std::to_string(n), {p.x, p.y + p.h * 0.7, p.w, p.h * 0.3}, 0.9, m, ink);
-    return;
-  }
+  double d = dotSize(p);
+  if (n > dotsFitting(p, d)) return;  // written as a number instead
   double left = p.x + (p.w - (n * 1.6 - 0.6) * d) / 2, top = p.y + p.h - 1.6 * d;
   for (int i = 0; i < n; ++i) {
     fillEllipse(r_, m, {left + i * 1.6 * d, top, d, d}, shaded(ink, 0.5));
@@ -345,22 +388,28 @@ void LookPainter::drawCount(int n, const plat::Rect& p, const plat::Matrix& m, S
   }
 }
 
-void LookPainter::drawSymbol(const std::string& s, const plat::Rect& p, double size,
-                             const plat::Matrix& m, SDL_Color ink) {
+std::optional<LookPainter::PlacedSymbol> LookPainter::placeSymbol(const std::string& s,
+                                                                  const plat::Rect& p, double size,
+                                                                  const plat::Matrix& m,
+                                                                  std::uint32_t colour) {
   double py = pixelsPerY(m), px = pixelsPerX(m);
   int pixels = static_cast<int>(std::lround(p.h * size * py));
-  if (pixels < 4 || px <= 0) return;
+  if (pixels < 4 || px <= 0) return std::nullopt;
   pixels = std::min(pixels, kMaxSymbolPx);
-  std::uint32_t colour = (std::uint32_t{ink.r} << 16) | (std::uint32_t{ink.g} << 8) | ink.b;
   const TextImage* image = text_.image(s, pixels, true, 0, Align::Center, colour);
-  if (!image || image->w <= 0 || image->h <= 0) return;
+  if (!image || image->w <= 0 || image->h <= 0) return std::nullopt;
   // Local units per image pixel, shrunk when the symbol is wider than the picture.
   double unit = p.h * size / pixels;
   double w = image->w * unit, h = image->h * unit;
   double fit = std::min(1.0, p.w * 0.9 / w);
   w *= fit, h *= fit;
-  drawTexture(r_, image->texture, m, {p.x + (p.w - w) / 2, p.y + (p.h - h) / 2, w, h},
-              {255, 255, 255, ink.a});
+  return PlacedSymbol{image, {p.x + (p.w - w) / 2, p.y + (p.h - h) / 2, w, h}};
+}
+
+void LookPainter::drawSymbol(const std::string& s, const plat::Rect& p, double size,
+                             const plat::Matrix& m, SDL_Color ink) {
+  if (auto placed = placeSymbol(s, p, size, m, packed(ink)))
+    drawTexture(r_, placed->image->texture, m, placed->at, {255, 255, 255, ink.a});
 }
 
 }  // namespace frontend

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "frontend/looks/look.h"
 #include "frontend/text.h"
@@ -28,8 +30,25 @@ class LookPainter {
   void drawGlyph(looks::Glyph g, const plat::Rect& box, const plat::Matrix& m, SDL_Color ink);
   void drawSymbol(const std::string& s, const plat::Rect& p, double size, const plat::Matrix& m,
                   SDL_Color ink);
+  // Where draw writes the clip's symbols (local), if it writes any.
+  std::optional<plat::Rect> textBox(const plat::Clip& c, const looks::Look& look,
+                                    const plat::Matrix& m, SDL_Color base);
 
  private:
+  struct Written {
+    std::string text;
+    plat::Rect box;  // local
+    double size;     // share of the box's height
+  };
+  struct PlacedSymbol {
+    const TextImage* image = nullptr;
+    plat::Rect at;  // local
+  };
+  static SDL_Color fillOf(const looks::Look& look, int state, SDL_Color base);
+  static SDL_Color inkOf(const looks::Look& look, int state, SDL_Color base);
+  static std::vector<Written> writtenOn(const looks::Look& look, int state, const plat::Rect& p);
+  std::optional<PlacedSymbol> placeSymbol(const std::string& s, const plat::Rect& p, double size,
+                                          const plat::Matrix& m, std::uint32_t colour);
   void drawOpen(const plat::Rect& p, const looks::Look& look, double open, const plat::Matrix& m,
                 SDL_Color fill, double alpha);
   void drawCount(int n, const plat::Rect& p, const plat::Matrix& m, SDL_Color ink);

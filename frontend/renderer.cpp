@@ -37,6 +37,21 @@ std::string stateTag(const plat::Clip& c) {
   return label.empty() ? name : name + " · " + label;
 }
 
+// A check box's square, and the box its caption stands in, right of the square.
+plat::Rect tickSquare(const plat::Rect& p) {
+  double side = p.h > 0 ? std::min(p.h, 30.0) : 24;
+  return {p.x + 2, p.y + (p.h - side) / 2, side, side};
+}
+plat::Rect captionBox(const plat::Rect& p) {
+  plat::Rect square = tickSquare(p);
+  double left = square.x + square.w * 1.35;
+  return {left, p.y, std::max(0.0, p.x + p.w - left), p.h};
+}
+
+SDL_Color baseFill(const plat::Clip& c) {
+  return c.colour ? rgb(*c.colour, 1) : tintOf(c.className());
+}
+
 plat::Rect glowBox(const plat::Clip& c) {
   return c.picture.empty() ? c.boundsIn(&c) : c.picture;
 }
@@ -167,20 +182,8 @@ void Renderer::list(const plat::Clip& c, const plat::Matrix& parent, double alph
 SDL_Rect Renderer::areaOf(const plat::Clip& c, const plat::Matrix& m, const PixelRect& clip) {
   const plat::Rect& p = c.picture;
   plat::Rect local = p;
-  auto* box = dynamic_cast<const plat::CheckBox*>(&c);
-  plat::Rect textBox = p;
-  bool middle = false;
-  if (box) {
-    double side = p.h > 0 ? std::min(p.h, 30.0) : 24;
-    plat::Rect square{p.x + 2, p.y + (p.h - side) / 2, side, side};
-    local = local.united(square);
-    double left = square.x + side * 1.35;
-    textBox = {left, p.y, std::max(0.0, p.x + p.w - left), p.h};
-    middle = true;
-  }
-  if (c.textField && !c.textField->text.empty())
-    if (auto placed = placeText(c.textField->text, c.textField->style, textBox, m, middle))
-      local = local.united(placed->at);
+  if (dynamic_cast<const plat::CheckBox*>(&c)) local = local.united(tickSquare(p));
+  if (auto placed = placeField(c, m)) local = local.united(placed->at);
   double grow = 2;  // pixels: edges rounded outwards, smoothed texture edges
   if (!p.empty() && !(c.clipClass() && c.clipClass()->isText) && looks_->lookOf(c)) {
     // An open door or drawer reaches out of its frame; a lit lamp shines around it.
@@ -276,6 +279,7 @@ void Renderer::findDamage(bool all) {
   }
   for (std::size_t i = 0; i < drawn_.size(); ++i)
     if (!seen[i]) addDamage(drawn_[i].area);
+  growOverTexts();
   // Many small pieces or most of the screen: one rectangle draws it faster.
   long long total = 0;
   for (auto& r : damage_) total += static_cast<long long>(r.w) * r.h;
@@ -284,6 +288,7 @@ void Renderer::findDamage(bool all) {
     SDL_Rect box = damage_.empty() ? output_ : damage_.front();
     for (auto& r : damage_) SDL_UnionRect(&box, &r, &box);
     damage_.assign(1, box);
+    growOverTexts();
   }
 }
 
@@ -413,7 +418,7 @@ void Renderer::drawPicture(const plat::Clip& c, const plat::Matrix& m, double al
   }
   bool isText = c.clipClass() && c.clipClass()->isText;
   if (!isText && !c.picture.empty()) {
-    SDL_Color fill = c.colour ? rgb(*c.colour, 1) : tintOf(c.className());
+    SDL_Color fill = baseFill(c);
     if (const looks::Look* look = looks_->lookOf(c)) {
       looks_->draw(c, *look, m, alpha, fill);
     } else {
@@ -422,9 +427,7 @@ void Renderer::drawPicture(const plat::Clip& c, const plat::Matrix& m, double al
     }
     if (nameTags_) drawNameTag(c, m, alpha, fill);
   }
-  if (c.textField && !c.textField->text.empty())
-    // Captions stand in the middle of their boxes, as on a button.
-    drawText(c.textField->text, c.textField->style, c.picture, m, alpha, true);
+  drawField(c, m, alpha);
 }
 
 // The tag turns with its clip; a mirrored clip gets it upright at its top left.
@@ -455,8 +458,8 @@ void Renderer::drawNameTag(const plat::Clip& c, const plat::Matrix& m, double al
 void Renderer::drawCheckBox(const plat::Clip& c, bool selected, const plat::Matrix& m,
                             double alpha) {
   const plat::Rect& p = c.picture;
-  double side = p.h > 0 ? std::min(p.h, 30.0) : 24;
-  plat::Rect square{p.x + 2, p.y + (p.h - side) / 2, side, side};
+  plat::Rect square = tickSquare(p);
+  double side = square.w;
   fillRect(r_, m, square, rgb(0xF4F4F0, alpha));
   outlineRect(r_, m, square, rgb(0x303036, alpha));
   if (selected) {
@@ -468,11 +471,7 @@ void Renderer::drawCheckBox(const plat::Clip& c, bool selected, const plat::Matr
     drawThickLine(r_, m, at(0.2, 0.52), at(0.42, 0.76), thick, ink);
     drawThickLine(r_, m, at(0.42, 0.76), at(0.82, 0.24), thick, ink);
   }
-  if (c.textField && !c.textField->text.empty()) {
-    double left = square.x + side * 1.35;
-    plat::Rect caption{left, p.y, std::max(0.0, p.x + p.w - left), p.h};
-    drawText(c.textField->text, c.textField->style, caption, m, alpha, true);
-  }
+  drawField(c, m, alpha);
 }
 
 // The text is laid out at the pixel size it shows at, so it stays sharp at any scale.
@@ -497,10 +496,60 @@ std::optional<Renderer::PlacedText> Renderer::placeText(const std::string& text,
   return PlacedText{image, {x, y, w, h}};
 }
 
-void Renderer::drawText(const std::string& text, const plat::TextStyle& style,
-                        const plat::Rect& box, const plat::Matrix& m, double alpha, bool middle) {
-  if (auto placed = placeText(text, style, box, m, middle))
+// A text field's text where it is drawn. Captions stand in the middle of their boxes, as on a
+// button: a check box's right of its square, others in the picture.
+std::optional<Renderer::PlacedText> Renderer::placeField(const plat::Clip& c,
+                                                         const plat::Matrix& m) {
+  if (!c.textField || c.textField->text.empty()) return std::nullopt;
+  bool box = dynamic_cast<const plat::CheckBox*>(&c) != nullptr;
+  return placeText(c.textField->text, c.textField->style, box ? captionBox(c.picture) : c.picture,
+                   m, true);
+}
+
+void Renderer::drawField(const plat::Clip& c, const plat::Matrix& m, double alpha) {
+  if (auto placed = placeField(c, m))
     drawTexture(r_, placed->image->texture, m, placed->at, withAlpha({255, 255, 255, 255}, alpha));
+}
+
+// The output pixels the clip's texts and symbols may touch; empty when it writes none.
+SDL_Rect Renderer::textArea(const Drawn& e) {
+  const plat::Clip& c = *e.clip;
+  std::optional<plat::Rect> local;
+  if (auto placed = placeField(c, e.m)) local = placed->at;
+  bool isText = c.clipClass() && c.clipClass()->isText;
+  if (!isText && !c.picture.empty() && !dynamic_cast<const plat::CheckBox*>(&c))
+    if (const looks::Look* look = looks_->lookOf(c))
+      if (auto box = looks_->textBox(c, *look, e.m, baseFill(c)))
+        local = local ? local->united(*box) : *box;
+  if (!local) return {};
+  plat::Rect px = e.m.applyBounds(*local);
+  px = {px.x - 1, px.y - 1, px.w + 2, px.h + 2};  // pixels the edges round out to
+  if (e.clipRect) px = px.intersected(*e.clipRect);
+  if (px.empty()) return {};
+  SDL_Rect out = toSdl(px), on;
+  return SDL_IntersectRect(&out, &output_, &on) ? on : SDL_Rect{};
+}
+
+// A text stretched to its box and cut by a rectangle's edge is sampled from other source pixels
+// than the same text drawn whole: the rectangles grow until each text lies in one or none.
+void Renderer::growOverTexts() {
+  auto cut = [&](const SDL_Rect& r) {
+    for (const SDL_Rect& d : damage_) {
+      SDL_Rect on;
+      if (SDL_IntersectRect(&r, &d, &on) && !SDL_RectEquals(&on, &r)) return true;
+    }
+    return false;
+  };
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const Drawn& e : listing_) {
+      if (!cut(e.area)) continue;
+      SDL_Rect text = textArea(e);
+      if (text.w <= 0 || text.h <= 0 || !cut(text)) continue;
+      addDamage(text);
+      grown = true;
+    }
+  }
 }
 
 void Renderer::drawAdverts(plat::Runtime& rt, const plat::Matrix& view) {

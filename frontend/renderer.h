@@ -75,6 +75,8 @@ class Renderer {
   std::uint64_t lookOf(const plat::Clip& c) const;
   void findDamage(bool all);
   void addDamage(SDL_Rect r);
+  SDL_Rect textArea(const Drawn& e);
+  void growOverTexts();
   void drawArea(plat::Runtime& rt, const SDL_Rect& area, const plat::Matrix& view);
   bool covers(const Drawn& e, const SDL_Rect& area);
   bool glowFitsAround(const Drawn& e);
@@ -82,10 +84,10 @@ class Renderer {
   void drawPicture(const plat::Clip& c, const plat::Matrix& m, double alpha);
   void drawNameTag(const plat::Clip& c, const plat::Matrix& m, double alpha, SDL_Color fill);
   void drawCheckBox(const plat::Clip& c, bool selected, const plat::Matrix& m, double alpha);
+  std::optional<PlacedText> placeField(const plat::Clip& c, const plat::Matrix& m);
   std::optional<PlacedText> placeText(const std::string& text, const plat::TextStyle& style,
                                       const plat::Rect& box, const plat::Matrix& m, bool middle);
-  void drawText(const std::string& text, const plat::TextStyle& style, const plat::Rect& box,
-                const plat::Matrix& m, double alpha, bool middle);
+  void drawField(const plat::Clip& c, const plat::Matrix& m, double alpha);
   void drawAdverts(plat::Runtime& rt, const plat::Matrix& view);
   void setClip(const PixelRect& clip);
 

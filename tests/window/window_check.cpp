@@ -7,9 +7,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "frontend/renderer.h"
 #include "frontend/text.h"
@@ -163,6 +165,94 @@ void checkShot(const std::string& path, int w, int h) {
   SDL_FreeSurface(shot);
 }
 
+// A drawing of the whole display, as the window's first frame is.
+SDL_Surface* wholeDrawing(plat::Runtime& rt, int w, int h) {
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* soft = SDL_CreateSoftwareRenderer(whole);
+  {
+    frontend::Renderer drawing(soft, whole);
+    drawing.draw(rt);
+  }
+  SDL_DestroyRenderer(soft);
+  return whole;
+}
+
+// A row of numbered tiles, as in a tile puzzle, their numbers shrunk to fit: a change to one
+// tile redraws around it, into its neighbours' numbers, and the window, redrawing only there,
+// shows what a whole drawing shows. At the design size and stretched out of proportion.
+void checkPartialRedraws(plat::Runtime& rt) {
+  struct Change {
+    const char* what;
+    std::function<void(plat::Clip& first, plat::Clip& second)> make;
+  };
+  const Change kChanges[] = {
+      {"a tile's frame shown",
+       [](plat::Clip& first, plat::Clip&) { first.children().front()->visible = true; }},
+      {"two tiles swapped",
+       [](plat::Clip& first, plat::Clip& second) {
+         first.gotoAndStop(1);
+         second.gotoAndStop(17);
+       }},
+  };
+  const SDL_Point kSizes[] = {{1280, 800}, {960, 400}};
+  for (const Change& change : kChanges)
+    for (SDL_Point size : kSizes) {
+      if (!rt.library().knows("Tile")) {
+        plat::ClipClass tile;
+        tile.name = "Tile";
+        tile.width = tile.height = 76;
+        tile.states = 18;
+        tile.look = R"({"digits": [1, 18], "ink": "#1C1C20"})";
+        rt.library().addClass(tile);
+        // The frame of a picked tile: drawn by a look, whose reach is larger than the tile.
+        plat::ClipClass frame;
+        frame.name = "Frame";
+        frame.width = frame.height = 76;
+        frame.look = R"({"shape": "frame"})";
+        rt.library().addClass(frame);
+      }
+      auto root = box(rt, "Stage", 0, 0, 1280, 800, "stage");
+      root->colour = kStage;
+      std::vector<plat::Clip*> tiles;
+      for (int i = 0; i < 4; ++i) {
+        auto t = rt.library().create("Tile");
+        t->x = 300 + 80 * i, t->y = 150;
+        t->picture.w = t->picture.h = 76;
+        t->gotoAndStop(18 - i);
+        auto frame = box(rt, "Frame", 0, 0, 76, 76, "picked");
+        frame->colour = 0xFFFFFF;
+        frame->visible = false;
+        t->addChild(frame);
+        tiles.push_back(t.get());
+        root->addChild(t);
+      }
+      rt.setRoot(root);
+      SDL_Surface* shown =
+          SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888);
+      SDL_Renderer* soft = SDL_CreateSoftwareRenderer(shown);
+      std::size_t redrawn = 0;
+      {
+        frontend::Renderer window(soft, shown);
+        window.draw(rt);
+        change.make(*tiles[0], *tiles[1]);
+        for (const SDL_Rect& r : window.draw(rt)) redrawn += static_cast<std::size_t>(r.w) * r.h;
+      }
+      SDL_DestroyRenderer(soft);
+      const std::string when =
+          std::string(change.what) + " at " + std::to_string(size.x) + "x" + std::to_string(size.y);
+      check(redrawn > 0 && redrawn < static_cast<std::size_t>(size.x) * size.y / 4,
+            when + ": only around the change is redrawn");
+      SDL_Surface* whole = wholeDrawing(rt, size.x, size.y);
+      int differing = 0;
+      for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) differing += pixelAt(shown, x, y) != pixelAt(whole, x, y);
+      check(differing == 0, when + ": the redrawn window shows what a whole drawing shows (" +
+                                std::to_string(differing) + " pixels differ)");
+      SDL_FreeSurface(whole);
+      SDL_FreeSurface(shown);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -274,6 +364,8 @@ int main(int argc, char** argv) {
     check(!rt.ads().interstitialShowing(), "a tap closes the advert");
     check(taps == 2, "the tap on the advert does not reach play_btn");
   }
+
+  checkPartialRedraws(rt);
 
   // Every script's characters have glyphs in the font the text picks for them.
   {
